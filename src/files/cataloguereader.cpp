@@ -1,0 +1,400 @@
+#include "files/cataloguereader.h"
+
+#include "core/programpaths.h"
+#include "files/catalogueobserver.h"
+#include "files/fileerror.h"
+#include "files/linetokens.h"
+#include "files/textfile.h"
+#include "files/translations.h"
+#include "model/data.h"
+
+#include <QImageReader>
+
+namespace {
+
+constexpr int kFixedCountries = 15;
+const qint16 kNominals[8] = {1, 2, 5, 10, 20, 50, 100, 200};
+
+QString itemMissing(const QString& what) { return QStringLiteral("Subscript out of range (%1)").arg(what); }
+
+} // namespace
+
+void Data::loadData(const QString& path, CatalogueLoadObserver& observer) {
+    CatalogueReader(*this, path, observer).read();
+}
+
+CatalogueReader::CatalogueReader(Data& data, const QString& path, CatalogueLoadObserver& observer)
+    : m_data(data), m_path(path), m_observer(observer), m_mainFile(path.endsWith(QLatin1String("cbk_static.dat"))),
+      m_languageFile(path.contains(QLatin1String("cbk_static_"))) {}
+
+void CatalogueReader::read() {
+    if (m_mainFile)
+        prepareMainFile();
+    m_observer.setProgressCaption(translate(m_mainFile ? QStringLiteral("LOAD_COINDATA")
+                                                       : QStringLiteral("LOAD_ADDITIONAL_COINDATA")));
+    const auto lines = readTextLines(m_path);
+    if (!lines)
+        fail(FileError::FileNotFound, QStringLiteral("File not found"));
+    for (const QString& line : *lines) {
+        ++m_lineNumber;
+        if (isCommentLine(line))
+            continue;
+        QString tag, rest;
+        if (!splitTaggedLine(line, tag, rest))
+            fail(FileError::InputPastEnd, QStringLiteral("Input past end of file (line %1)").arg(m_lineNumber));
+        readLine(tag, rest);
+    }
+    m_observer.addCountry();
+}
+
+void CatalogueReader::prepareMainFile() {
+    for (int i = 0; i < kFixedCountries; ++i)
+        m_data.countryCoinSetDirect(i);
+    for (int slot = 0; slot < 8; ++slot)
+        for (int n = 0; n < 2; ++n)
+            m_data.setFrontPictureLarge(slot, n, QString());
+    for (int l = 0; l < kLanguages; ++l) {
+        m_data.m_contentFile[static_cast<size_t>(l)] = {QString()};
+        m_data.m_contentTitle[static_cast<size_t>(l)] = {QString()};
+    }
+    for (int l = 0; l < 20; ++l)
+        m_data.setContentTitleCount(l, 0);
+    for (int i = 0; i < kFixedCountries; ++i) {
+        ::countryCoinSet& created = m_data.countryCoinSetDirect(i);
+        created.initialize();
+        created.setDisplayIndex(static_cast<qint16>(i));
+    }
+}
+
+void CatalogueReader::readLine(const QString& tag, QString& rest) {
+    if (readCountryLine(tag, rest) || readPictureLine(tag, rest) || readCoinsetLine(tag, rest) ||
+        readCoinLine(tag, rest))
+        return;
+    readCellLine(tag, rest);
+}
+
+bool CatalogueReader::readCountryLine(const QString& tag, QString& rest) {
+    if (tag == QLatin1String("IND")) {
+        selectCountry(number(rest));
+    } else if (tag == QLatin1String("NOC")) {
+        m_observer.setMaxCountries(number(rest));
+    } else if (tag == QLatin1String("COU")) {
+        const int l = language(rest);
+        country().setName(l, rest);
+    } else if (tag == QLatin1String("DIS")) {
+        const int l = language(rest);
+        country().setDisplayName(l, rest);
+    } else if (tag == QLatin1String("SHO")) {
+        const int l = language(rest);
+        country().setShortDisplayName(l, rest);
+    } else if (tag == QLatin1String("FLA")) {
+        country().setFlag(rest);
+    } else if (tag == QLatin1String("CCO")) {
+        country().setCountryCode(rest);
+    } else if (tag == QLatin1String("CIN")) {
+        const int l = language(rest);
+        country().setCountryInfosFile(l, programPath(rest));
+    } else if (tag == QLatin1String("TIT")) {
+        const int l = language(rest);
+        m_data.setTitle(l, rest);
+    } else if (tag == QLatin1String("VER")) {
+        readVersion(rest);
+    } else if (tag == QLatin1String("EFL")) {
+        m_data.setEuropeFlag(rest);
+    } else if (tag == QLatin1String("EMC")) {
+        m_data.setEuroMapCopyright(rest);
+        m_observer.setMapNotice(rest);
+    } else if (tag == QLatin1String("TMA")) {
+        const int l = language(rest);
+        m_data.setEuroMapTitle(l, rest);
+    } else if (tag == QLatin1String("CON")) {
+        const int l = language(rest);
+        if (l == 0)
+            m_data.m_contentFile[0].append(QString());
+        const int newest = std::max(0, int(m_data.m_contentFile[0].size()) - 2);
+        m_data.setContentFile(l, newest, programPath(rest));
+    } else if (tag == QLatin1String("CTI")) {
+        const int l = language(rest);
+        if (l == 0)
+            m_data.m_contentTitle[0].append(QString());
+        const qint16 t = m_data.contentTitleCount(l);
+        m_data.setContentTitle(l, t, rest);
+        m_data.setContentTitleCount(l, static_cast<qint16>(t + 1));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CatalogueReader::readPictureLine(const QString& tag, QString& rest) {
+    if (tag == QLatin1String("FLS") || tag == QLatin1String("FLG")) {
+        m_observer.addFlagPicture(loadPicture(rest, false));
+    } else if (tag == QLatin1String("EMA")) {
+        m_data.setEuroMapFile(rest);
+        m_observer.setMap(loadPicture(rest, false));
+    } else if (tag == QLatin1String("FRO")) {
+        const int s = slot(rest);
+        m_data.setFrontPicture(s, loadPicture(rest, true));
+    } else if (tag == QLatin1String("FRG")) {
+        const int s = slot(rest);
+        m_data.setFrontPictureGrey(s, loadPicture(rest, true));
+    } else if (tag == QLatin1String("FRL")) {
+        const int s = slot(rest);
+        const int n = number(rest);
+        if (n < 0)
+            fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("picture number")));
+        m_data.setFrontPictureLarge(s, n, programPath(rest));
+    } else if (tag == QLatin1String("PIC")) {
+        readPicture(rest);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CatalogueReader::readCoinsetLine(const QString& tag, QString& rest) {
+    if (tag == QLatin1String("CST")) {
+        const int k = number(rest);
+        if (k < 0)
+            fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("coin set")));
+        const int l = language(rest);
+        ::coinset& set = country().coinset(k);
+        if (!m_languageFile) {
+            set.initialize();
+            for (int c = 0; c < 8; ++c)
+                set.coin(c).setNominal(kNominals[c]);
+        }
+        set.setCoinsetName(l, rest);
+    } else if (tag == QLatin1String("CSS")) {
+        ::coinset& set = coinsetOf(rest);
+        const int l = language(rest);
+        set.setShortCoinsetName(l, rest);
+    } else if (tag == QLatin1String("YEA")) {
+        ::coinset& set = coinsetOf(rest);
+        const int y = number(rest);
+        if (y < 0)
+            fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("year")));
+        set.setYear(y, rest);
+        const qint32 yearNumber = wholeNumber(rest, m_path);
+        if (yearNumber > m_data.additionalCoinsEnd() && yearNumber <= 32767)
+            m_data.setAdditionalCoinsEnd(static_cast<qint16>(yearNumber));
+    } else if (tag == QLatin1String("STA")) {
+        ::coinset& set = coinsetOf(rest);
+        const int s = number(rest);
+        const int l = language(rest);
+        if (s < 0)
+            fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("stamping place")));
+        set.setStampPlace(s, l, rest);
+    } else if (tag == QLatin1String("STP")) {
+        ::coinset& set = coinsetOf(rest);
+        const int s = number(rest);
+        const int y = number(rest);
+        const int l = language(rest);
+        if (!set.addStampPlace(s, y, l, rest))
+            fail(FileError::DuplicateKey,
+                 QStringLiteral("This key is already associated with an element of this collection (%1-%2-%3)")
+                     .arg(s)
+                     .arg(y)
+                     .arg(l));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CatalogueReader::readCoinLine(const QString& tag, QString& rest) {
+    if (tag == QLatin1String("BPI")) {
+        coinOf(rest).setBackPicture(programPath(rest));
+    } else if (tag == QLatin1String("LPI") || tag == QLatin1String("LPX")) {
+        coinOf(rest).setLargePicture(programPath(rest));
+    } else if (tag == QLatin1String("RBP")) {
+        ::coin& theCoin = coinOf(rest);
+        const qint16 from = number(rest);
+        const qint16 to = number(rest);
+        const qint16 picture = number(rest);
+        const int e = theCoin.largeFrontPictureCount();
+        theCoin.setLargeFrontPictureIndex(e, picture);
+        theCoin.setLargeFrontPictureFrom(e, from);
+        theCoin.setLargeFrontPictureTo(e, to);
+    } else if (tag == QLatin1String("MOT") || tag == QLatin1String("MOX")) {
+        ::coin& theCoin = coinOf(rest);
+        const int l = language(rest);
+        theCoin.setMotive(l, QString(rest).replace(QLatin1Char('#'), QLatin1Char('\n')));
+    } else if (tag == QLatin1String("MTI")) {
+        ::coin& theCoin = coinOf(rest);
+        const int l = language(rest);
+        theCoin.setMotiveTitel(l, rest);
+    } else if (tag == QLatin1String("MTL")) {
+        ::coin& theCoin = coinOf(rest);
+        const int l = language(rest);
+        theCoin.setMotiveTitelLong(l, rest);
+    } else if (tag == QLatin1String("CAT")) {
+        ::coin& theCoin = coinOf(rest);
+        const int y = number(rest);
+        if (y < 0)
+            fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("year")));
+        theCoin.setCatalogNumber(y, rest);
+    } else if (tag == QLatin1String("SPE")) {
+        coinOf(rest).setSpecial(true);
+    } else if (tag == QLatin1String("MSP")) {
+        coinOf(rest).setMaybeSpecial(true);
+    } else if (tag == QLatin1String("SCO")) {
+        coinOf(rest).setSecondCommemorative(true);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CatalogueReader::readCellLine(const QString& tag, QString& rest) {
+    const bool exists = tag == QLatin1String("EXI");
+    const bool copies = tag == QLatin1String("COP");
+    const bool comment = tag == QLatin1String("CPC");
+    if (!exists && !copies && !comment)
+        return false;
+    ::coinset& set = coinsetOf(rest);
+    const int c = coinIndex(rest);
+    ::coin& theCoin = set.coin(c);
+    const int y = number(rest);
+    const int s = number(rest);
+    checkCell(theCoin, y, s);
+    if (exists) {
+        readExists(theCoin, y, s, rest);
+        if (c >= 8)
+            nameCommemorative(theCoin, set.year(y));
+    } else if (copies) {
+        theCoin.setCopies(y, s, wholeNumber(rest, m_path));
+    } else {
+        const int l = language(rest);
+        theCoin.setCopiesComment(y, s, l, rest);
+    }
+    return true;
+}
+
+void CatalogueReader::selectCountry(int n) {
+    if (n < 0 || (!m_mainFile && n >= m_data.getNumberOfCountries()))
+        fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("country %1").arg(n)));
+    if (m_mainFile && n >= kFixedCountries && n >= m_data.getNumberOfCountries()) {
+        ::countryCoinSet& created = m_data.countryCoinSetDirect(n);
+        created.initialize();
+        created.setDisplayIndex(-1);
+        m_observer.createFlagDisplay(n);
+    }
+    m_currentCountry = n;
+    while (m_progress < n) {
+        m_observer.addCountry();
+        ++m_progress;
+    }
+}
+
+void CatalogueReader::readPicture(QString& rest) {
+    ::coinset& set = coinsetOf(rest);
+    const int c = coinIndex(rest);
+    ::coin& theCoin = set.coin(c);
+    theCoin.setPicture(loadPicture(rest, true));
+    theCoin.initialize();
+    if (m_mainFile) {
+        set.setYear(0, QStringLiteral("????"));
+        for (int l = 0; l < 20; ++l)
+            set.setStampPlace(0, l, lookUpText(QStringLiteral("UNKNOWN"), l));
+    }
+    if (c >= 8) {
+        const ::coin& twoEuro = set.coin(7);
+        theCoin.setNominal(200);
+        theCoin.setNumberOfStampPlaces(twoEuro.numberOfStampPlaces());
+        theCoin.setNumberOfYears(twoEuro.numberOfYears());
+    }
+}
+
+void CatalogueReader::readExists(::coin& theCoin, int y, int s, const QString& rest) {
+    theCoin.setExists(y, s, true);
+    theCoin.setSetOnly(y, s, rest == QLatin1String("KMS"));
+    theCoin.setNumbers(y, s, 0);
+    theCoin.setNumbersInitial(y, s, 0);
+    const double face = theCoin.nominal() / 100.0;
+    for (const auto& [cy, cs] : {std::pair{y, s}, std::pair{0, 0}}) {
+        theCoin.setValue(cy, cs, face);
+        theCoin.setValue2(cy, cs, face);
+        theCoin.setValueInitial(cy, cs, face);
+        theCoin.setValue2Initial(cy, cs, face);
+    }
+}
+
+void CatalogueReader::nameCommemorative(::coin& theCoin, const QString& year) {
+    const QString mark = theCoin.secondCommemorative() ? QStringLiteral("/2")
+                         : theCoin.special()           ? QStringLiteral("*")
+                                                       : QString();
+    theCoin.setCommemorativeCoinName(QStringLiteral("2 € (") + year + mark + QLatin1Char(')'));
+}
+
+void CatalogueReader::readVersion(const QString& rest) {
+    if (m_mainFile) {
+        m_data.m_version = rest;
+        return;
+    }
+    m_data.m_versionAdditionalCoins = rest;
+    if (m_data.m_version == m_data.m_versionAdditionalCoins)
+        return;
+    m_observer.inform(translate(QStringLiteral("ERROR_OCCURRED")),
+                      translate(QStringLiteral("ERROR_MESSAGE_VERSION_PART_1")) + QStringLiteral("\n\n") +
+                          QStringLiteral("Version cbk_static.dat: \t") + m_data.m_version + QLatin1Char('\n') +
+                          QStringLiteral("Version cbk_static2.dat: \t") + m_data.m_versionAdditionalCoins +
+                          QStringLiteral("\n\n") + translate(QStringLiteral("ERROR_MESSAGE_VERSION_PART_2")));
+}
+
+qint16 CatalogueReader::number(QString& rest) { return takeNumber(rest, m_path); }
+
+int CatalogueReader::language(QString& rest) {
+    const int l = number(rest);
+    if (l < 0 || l >= kLanguages)
+        fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("language %1").arg(l)));
+    return l;
+}
+
+int CatalogueReader::slot(QString& rest) {
+    const int s = number(rest);
+    if (s < 0 || s > 7)
+        fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("nominal slot %1").arg(s)));
+    return s;
+}
+
+::countryCoinSet& CatalogueReader::country() { return m_data.countryCoinSetDirect(m_currentCountry); }
+
+::coinset& CatalogueReader::coinsetOf(QString& rest) {
+    const int k = number(rest);
+    if (k < 0)
+        fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("coin set %1").arg(k)));
+    return country().coinset(k);
+}
+
+int CatalogueReader::coinIndex(QString& rest) {
+    const int c = number(rest);
+    if (c < 0)
+        fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("coin %1").arg(c)));
+    return c;
+}
+
+::coin& CatalogueReader::coinOf(QString& rest) {
+    ::coinset& set = coinsetOf(rest);
+    return set.coin(coinIndex(rest));
+}
+
+void CatalogueReader::checkCell(const ::coin& theCoin, int y, int s) {
+    if (y < 0 || s < 0 || y > theCoin.numberOfYears() || s > theCoin.numberOfStampPlaces())
+        fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("year %1, stamping place %2").arg(y).arg(s)));
+}
+
+QImage CatalogueReader::loadPicture(const QString& relative, bool namePicture) {
+    const QString path = programPath(relative);
+    QImageReader reader(path);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        fail(FileError::FileNotFound, QStringLiteral("File not found: %1 (%2)").arg(relative, reader.errorString()),
+             namePicture ? path : QString());
+    return picture;
+}
+
+void CatalogueReader::fail(int number, const QString& description, const QString& path) {
+    throw FileError(path.isEmpty() ? m_path : path, number,
+                    description + QStringLiteral(" [line %1]").arg(m_lineNumber));
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "model/property.h"
+
+#include <QImage>
+
+class Data;
+
+// One coin type of a coin set: a regular nominal (coins 0..7) or an additional coin (8 and up). Everything
+// per year and stamping place lives in cell arrays addressed by cellIndex(y, s).
+class coin {
+public:
+    explicit coin(Data* owner);
+
+    Data* owner() const { return m_owner; }
+
+    CB_PROPERTY(qint16, nominal, Nominal)
+    CB_PROPERTY(QString, backPicture, BackPicture)
+    CB_PROPERTY(qint16, numberOfYears, NumberOfYears)
+    CB_PROPERTY(qint16, numberOfStampPlaces, NumberOfStampPlaces)
+    CB_PROPERTY(bool, existsAtAll, ExistsAtAll)
+    CB_PROPERTY(bool, special, Special)
+    CB_PROPERTY(bool, maybeSpecial, MaybeSpecial)
+    CB_PROPERTY(bool, secondCommemorative, SecondCommemorative)
+    CB_PROPERTY(qint16, pictureCursor, PictureCursor)
+    CB_PROPERTY(QString, commemorativeCoinName, CommemorativeCoinName)
+    CB_PROPERTY(QString, userComment, UserComment)
+    CB_PROPERTY(qint16, largeFrontPictureCount, LargeFrontPictureCount)
+    CB_LANGUAGE_TEXT(motiveTitel, MotiveTitel)
+    CB_LANGUAGE_TEXT(motiveTitelLong, MotiveTitelLong)
+
+public:
+    const QImage& picture() const { return m_picture; }
+    void setPicture(const QImage& picture) { m_picture = picture; }
+
+    // (y - 1) * numberOfStampPlaces + s, 0 when negative.
+    int cellIndex(int y, int s) const;
+
+    // Per-cell values: reading beyond the stored cells gives 0, false or the empty text.
+    qint16 numbers(int y, int s) const { return grownGet(m_numbers, cellIndex(y, s)); }
+    void setNumbers(int y, int s, qint16 n) { grownAt(m_numbers, cellIndex(y, s)) = n; }
+    qint16 numbersInitial(int y, int s) const { return grownGet(m_numbersInitial, cellIndex(y, s)); }
+    void setNumbersInitial(int y, int s, qint16 n) { grownAt(m_numbersInitial, cellIndex(y, s)) = n; }
+    qint32 copies(int y, int s) const { return grownGet(m_copies, cellIndex(y, s)); }
+    void setCopies(int y, int s, qint32 n); // also clears the cell's mintage remarks
+    double value(int y, int s) const { return grownGet(m_value, cellIndex(y, s)); }
+    void setValue(int y, int s, double v) { grownAt(m_value, cellIndex(y, s)) = v; }
+    double value2(int y, int s) const { return grownGet(m_value2, cellIndex(y, s)); }
+    void setValue2(int y, int s, double v) { grownAt(m_value2, cellIndex(y, s)) = v; }
+    double valueInitial(int y, int s) const { return grownGet(m_valueInitial, cellIndex(y, s)); }
+    void setValueInitial(int y, int s, double v) { grownAt(m_valueInitial, cellIndex(y, s)) = v; }
+    double value2Initial(int y, int s) const { return grownGet(m_value2Initial, cellIndex(y, s)); }
+    void setValue2Initial(int y, int s, double v) { grownAt(m_value2Initial, cellIndex(y, s)) = v; }
+    bool exists(int y, int s) const { return grownGet(m_exists, cellIndex(y, s)); }
+    void setExists(int y, int s, bool b); // true also sets existsAtAll
+    bool setOnly(int y, int s) const { return grownGet(m_setOnly, cellIndex(y, s)); }
+    void setSetOnly(int y, int s, bool b) { grownAt(m_setOnly, cellIndex(y, s)) = b; }
+    bool hide(int y, int s) const { return grownGet(m_hide, cellIndex(y, s)); }
+    void setHide(int y, int s, bool b); // also sets temporaryHide
+    bool temporaryHide(int y, int s) const { return grownGet(m_temporaryHide, cellIndex(y, s)); }
+    void setTemporaryHide(int y, int s, bool b) { grownAt(m_temporaryHide, cellIndex(y, s)) = b; }
+    QString detailUserComment(int y, int s) const { return grownGet(m_detailUserComment, cellIndex(y, s)); }
+    void setDetailUserComment(int y, int s, const QString& t) { grownAt(m_detailUserComment, cellIndex(y, s)) = t; }
+
+    QString copiesComment(int y, int s, int l) const;
+    void setCopiesComment(int y, int s, int l, const QString& text);
+
+    QString catalogNumber(int y) const { return grownGet(m_catalogNumber, y); }
+    void setCatalogNumber(int y, const QString& text) { grownAt(m_catalogNumber, y) = text; }
+
+    // Motives are numbered from 1; storing language 0 starts a new motive.
+    QString motive(int l) const;
+    void setMotive(int l, const QString& text);
+    int numberOfMotives() const { return int(m_motive.size()) - 1; }
+
+    // Large pictures are numbered from 1; the getter gives number 1, the setter appends.
+    QString largePicture() const { return grownGet(m_largePicture, 1); }
+    void setLargePicture(const QString& path) { m_largePicture.append(path); }
+    int numberOfLargePictures() const { return int(m_largePicture.size()) - 1; }
+    QString largePictureAt(int k) const { return grownGet(m_largePicture, k); }
+
+    qint16 largeFrontPictureIndex(int e) const { return grownGet(m_largeFrontPictureIndex, e); }
+    void setLargeFrontPictureIndex(int e, qint16 index);
+    qint16 largeFrontPictureFrom(int e) const { return grownGet(m_largeFrontPictureFrom, e); }
+    void setLargeFrontPictureFrom(int e, qint16 y) { grownAt(m_largeFrontPictureFrom, e) = y; }
+    qint16 largeFrontPictureTo(int e) const { return grownGet(m_largeFrontPictureTo, e); }
+    void setLargeFrontPictureTo(int e, qint16 y) { grownAt(m_largeFrontPictureTo, e) = y; }
+
+    void initialize();
+    qint16 nominalSlot() const;
+    QString name() const;
+    QString shortName() const;
+    bool isCommemorativeCoin() const { return !m_commemorativeCoinName.isEmpty(); }
+    QString getShortCommemorativeCoinName() const;
+    qint16 getNumberOfLargeFrontPictures() const { return m_largeFrontPictureCount; }
+    QString getLargeFrontPicture(int e) const;
+
+    bool differentLargePicturesAvailable();
+    QString getNextLargePicture();
+    QString getPreviousLargePicture();
+    QString getNextMotive(int l) const;
+    QString getPreviousMotive(int l) const;
+
+private:
+    QString motiveText(int m, int l) const;
+
+    Data* m_owner;
+    QImage m_picture;
+    QVector<qint16> m_numbers, m_numbersInitial;
+    QVector<qint32> m_copies;
+    QVector<double> m_value, m_value2, m_valueInitial, m_value2Initial;
+    QVector<bool> m_exists, m_setOnly, m_hide, m_temporaryHide;
+    QVector<QString> m_detailUserComment;
+    QVector<LanguageTexts> m_copiesComment;
+    QVector<QString> m_catalogNumber;
+    QVector<LanguageTexts> m_motive;
+    QVector<QString> m_largePicture;
+    QVector<qint16> m_largeFrontPictureIndex, m_largeFrontPictureFrom, m_largeFrontPictureTo;
+};

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "model/countrycoinset.h"
+#include "model/property.h"
+
+#include <QDate>
+#include <QImage>
+#include <memory>
+#include <vector>
+
+class CatalogueLoadObserver;
+
+// The one catalogue object of the process: the static catalogue, the open collection and all settings.
+class Data {
+public:
+    Data();
+    ~Data();
+    Data(const Data&) = delete;
+    Data& operator=(const Data&) = delete;
+
+    CB_PROPERTY(QString, userName, UserName)
+    CB_PROPERTY(bool, displaySetOnly, DisplaySetOnly)
+    CB_PROPERTY(bool, displayNoStatistics, DisplayNoStatistics)
+    CB_PROPERTY(bool, displayNoAdditionalcoins, DisplayNoAdditionalcoins)
+    CB_PROPERTY(bool, displayNoUnknownRows, DisplayNoUnknownRows)
+    CB_PROPERTY(qint32, missingCoinMode, MissingCoinMode)
+    CB_PROPERTY(qint32, tabIconMode, TabIconMode)
+    CB_PROPERTY(qint32, innerTabIconMode, InnerTabIconMode)
+    CB_LANGUAGE_TEXT(title, Title)
+    CB_PROPERTY(bool, professional, Professional)
+    CB_PROPERTY(QString, europeFlag, EuropeFlag)
+    CB_PROPERTY(bool, sortCountries, SortCountries)
+    CB_PROPERTY(QString, euroMapFile, EuroMapFile)
+    CB_PROPERTY(QString, euroMapCopyright, EuroMapCopyright)
+    CB_LANGUAGE_TEXT(euroMapTitle, EuroMapTitle)
+    CB_PROPERTY(bool, reportsSearchList, ReportsSearchList)
+    CB_PROPERTY(bool, reportsOfferList, ReportsOfferList)
+    CB_PROPERTY(bool, reportsOfferListComplete, ReportsOfferListComplete)
+    CB_PROPERTY(bool, reportsStatisticReport, ReportsStatisticReport)
+    CB_PROPERTY(bool, reportsOfferRestriction, ReportsOfferRestriction)
+    CB_PROPERTY(bool, reportsDisplayNumber, ReportsDisplayNumber)
+    CB_PROPERTY(bool, reportsDisplayDate, ReportsDisplayDate)
+    CB_PROPERTY(bool, reportsDisplayContact, ReportsDisplayContact)
+    CB_PROPERTY(QString, reportsContactText, ReportsContactText)
+    CB_PROPERTY(bool, reportsContactIsEMail, ReportsContactIsEMail)
+    CB_PROPERTY(qint32, reportsReportStyle, ReportsReportStyle)
+    CB_PROPERTY(bool, reportsDisplayCountryList, ReportsDisplayCountryList)
+    CB_PROPERTY(bool, reportsDisplayCoinsList, ReportsDisplayCoinsList)
+    CB_PROPERTY(bool, reportsDisplayYearsList, ReportsDisplayYearsList)
+    CB_PROPERTY(bool, reportsDisplayCollectionList, ReportsDisplayCollectionList)
+    CB_PROPERTY(bool, hide1Cent, Hide1Cent)
+    CB_PROPERTY(bool, hide2Cent, Hide2Cent)
+    CB_PROPERTY(bool, hide5Cent, Hide5Cent)
+    CB_PROPERTY(bool, hide10Cent, Hide10Cent)
+    CB_PROPERTY(bool, hide20Cent, Hide20Cent)
+    CB_PROPERTY(bool, hide50Cent, Hide50Cent)
+    CB_PROPERTY(bool, hide1Euro, Hide1Euro)
+    CB_PROPERTY(bool, hide2Euro, Hide2Euro)
+    CB_PROPERTY(bool, hideAdditional, HideAdditional)
+    CB_PROPERTY(bool, treatMaybeSpecialAsSpecial, TreatMaybeSpecialAsSpecial)
+    CB_PROPERTY(QString, reportsReportColour, ReportsReportColour)
+    CB_PROPERTY(QString, reportsHeadlineColour, ReportsHeadlineColour)
+    CB_PROPERTY(QString, reportsLegendColour, ReportsLegendColour)
+    CB_PROPERTY(QString, reportsTableColour, ReportsTableColour)
+    CB_PROPERTY(QString, reportsTableSetsColour, ReportsTableSetsColour)
+    CB_PROPERTY(QString, reportsBorderColour, ReportsBorderColour)
+    CB_PROPERTY(bool, showUserDialog, ShowUserDialog)
+    CB_PROPERTY(qint16, additionalCoinsEnd, AdditionalCoinsEnd)
+    CB_PROPERTY(bool, fullScreenMode, FullScreenMode)
+    CB_PROPERTY(qint16, htmlReportTableWidth, HtmlReportTableWidth)
+    CB_PROPERTY(qint32, countryTabsDefaultTab, CountryTabsDefaultTab)
+    CB_PROPERTY(qint32, coinDetailTabsDefaultTab, CoinDetailTabsDefaultTab)
+    CB_PROPERTY(bool, hideCatalogNumbers, HideCatalogNumbers)
+    CB_PROPERTY(bool, hideValue2Columns, HideValue2Columns)
+    CB_PROPERTY(qint16, userNumber, UserNumber)
+    CB_PROPERTY(QString, dataPath, DataPath)
+    CB_PROPERTY(qint32, lastPositionLeft, LastPositionLeft)
+    CB_PROPERTY(qint32, lastPositionTop, LastPositionTop)
+    CB_PROPERTY(qint32, lastPositionWidth, LastPositionWidth)
+    CB_PROPERTY(qint32, lastPositionHeight, LastPositionHeight)
+    CB_PROPERTY(qint16, lastPositionWindowState, LastPositionWindowState)
+    CB_PROPERTY(bool, trackChanges, TrackChanges)
+    CB_PROPERTY(qint32, trackChangesPeriod, TrackChangesPeriod)
+    CB_PROPERTY(QDate, trackChangesDate, TrackChangesDate)
+
+public:
+    // Only the catalogue loader stores the two version texts.
+    const QString& version() const { return m_version; }
+    const QString& versionAdditionalCoins() const { return m_versionAdditionalCoins; }
+
+    // Always 2004 (and stores 2004).
+    qint16 additionalCoinsStart();
+    void setAdditionalCoinsStart(qint16 year) { m_additionalCoinsStart = year; }
+
+    const QImage& frontPicture(int slot) const;
+    void setFrontPicture(int slot, const QImage& picture);
+    const QImage& frontPictureGrey(int slot) const;
+    void setFrontPictureGrey(int slot, const QImage& picture);
+    QString frontPictureLarge(int slot, int n) const;
+    void setFrontPictureLarge(int slot, int n, const QString& path);
+
+    QString contentFile(int l, int n) const;
+    void setContentFile(int l, int n, const QString& path);
+    QString contentTitle(int l, int n) const;
+    void setContentTitle(int l, int n, const QString& text);
+    qint16 contentTitleCount(int l) const;
+    void setContentTitleCount(int l, qint16 count);
+
+    // The country in storage slot i, created empty when the slot is empty.
+    ::countryCoinSet& countryCoinSetDirect(int i);
+    // The country with display index d (the highest storage index when several have it); none if none has.
+    ::countryCoinSet* countryCoinSet(int d);
+
+    qint16 getNumberOfCountries() const { return static_cast<qint16>(m_countries.size()); }
+    qint16 getNumberOfVisibleCountries() const;
+    qint16 getCcsIndexByDisplayIndex(int d) const;
+    qint16 getNumberOfVisibleNominals() const;
+    qint16 getCorrectCoinIndex(int t) const;
+    qint16 getCorrectTabIndex(int c) const;
+    qint16 getNumberOfContentFiles() const { return static_cast<qint16>(m_contentFile[0].size()); }
+    qint16 getMaxYear();
+    qint16 getMaxCoinsetIndex(int c);
+    QString getUserNumberString() const;
+    bool trackerResetNecessary() const;
+    void changeMaybeTreatment();
+    // The nominal slots' hide flags in slot order (1 cent .. 2 euro).
+    bool hideNominalSlot(int slot) const;
+
+    static bool flagFromNumber(int v) { return v == 1; }
+    static qint16 numberFromFlag(bool f) { return f ? 1 : 0; }
+    static QDate dateFromNumber(qint32 n);
+
+    // Reads one catalogue file; a FileError when it fails.
+    void loadData(const QString& path, CatalogueLoadObserver& observer);
+    // Sets the interface language from a collection file's first LAN line; a FileError when it fails.
+    void determineLanguage(const QString& path) const;
+
+private:
+    friend class CatalogueReader;
+
+    std::vector<std::unique_ptr<::countryCoinSet>> m_countries;
+    QString m_version;
+    QString m_versionAdditionalCoins;
+    qint16 m_additionalCoinsStart = 2004;
+    std::array<QImage, 8> m_frontPicture;
+    std::array<QImage, 8> m_frontPictureGrey;
+    std::array<QVector<QString>, 8> m_frontPictureLarge;
+    std::array<QVector<QString>, kLanguages> m_contentFile;
+    std::array<QVector<QString>, kLanguages> m_contentTitle;
+    std::array<qint16, kLanguages> m_contentTitleCount{};
+};
