@@ -1,0 +1,7 @@
+target_sources(coinbrook_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/coin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/coinset.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/countrycoinset.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/data.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/property.cpp
+)
