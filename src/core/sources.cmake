@@ -1,6 +1,7 @@
 target_sources(coinbrook_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/clock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/programpaths.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/texthelpers.cpp
 )
 target_sources(coinbrook_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/startup.cpp

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Small text helpers shared by the windows and the report writers.
+
+// The first character in upper case, the rest unchanged; an empty text stays empty.
+QString capitalizeFirst(const QString& text);
+// The smaller of the two (b when they are equal).
+qint16 minimumOf(qint16 a, qint16 b);
+// Every "&" doubled, so that a label shows the ampersand instead of an access-key mark.
+QString escapeAmpersands(const QString& text);
+// Every blank replaced by "&nbsp;", for HTML output.
+QString nonBreakingSpaces(const QString& text);

@@ -1,0 +1,16 @@
+#include "core/texthelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TextHelpers, SmallConversions) {
+    EXPECT_EQ(capitalizeFirst(QStringLiteral("über alles")), QStringLiteral("Über alles"));
+    EXPECT_EQ(capitalizeFirst(QString()), QString());
+    EXPECT_EQ(minimumOf(3, 5), 3);
+    EXPECT_EQ(minimumOf(-2, -7), -7);
+    EXPECT_EQ(escapeAmpersands(QStringLiteral("Tom & Jerry")), QStringLiteral("Tom && Jerry"));
+    EXPECT_EQ(nonBreakingSpaces(QStringLiteral("2 Euro ")), QStringLiteral("2&nbsp;Euro&nbsp;"));
+}
+
+} // namespace
