@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/data.h"
+
+#include <QColor>
+#include <QString>
+
+// What one run of the program holds besides the catalogue: the open collection's file name, who opened the
+// data directory window, the shared highlight colours, and where the settings file lives.
+struct Session {
+    Data data;
+    QString userFileName;
+    // Who opened the data directory window: 1 the options window, 2 start-up (missing directory), 3 the chooser.
+    int dataPathDialogMode = 1;
+    // Shift went down on the splash or main window during start-up: the window keeps its default place.
+    bool shiftPressed = false;
+    // The options window's "show at start" box is forced on (several collections exist).
+    bool showDialogAtStartForced = false;
+    QColor setOnlyColour;
+    QColor changeColour;
+    QColor changeSetOnlyColour;
+    QString systemSettingsPath;
+
+    void setSharedColours();
+    QString collectionPath() const { return data.dataPath() + QLatin1Char('/') + userFileName; }
+};
