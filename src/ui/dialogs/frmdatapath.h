@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+struct Session;
+class QFileSystemModel;
+class QLabel;
+class QPushButton;
+class QTreeView;
+
+// The data directory window: picks the directory of the collections, notes and reports. Opened by the
+// start-up (mode 2, the directory is missing), the chooser (mode 3) and the options window (mode 1, which
+// carries the collections over into the new directory).
+class frmDataPath : public QDialog {
+    Q_OBJECT
+public:
+    // `saveAndSwitch(newPath)` saves the open collection into the old directory, switches to the new one
+    // and ends the program (the "No" answer of the copy question; mode 1 only).
+    frmDataPath(Session& session, std::function<void(const QString&)> saveAndSwitch, QWidget* parent = nullptr);
+
+    // Selects a directory in the tree, as a click does.
+    void selectDirectory(const QString& path);
+    QString selectedDirectory() const;
+
+    QLabel* lblDirHelp;
+    QTreeView* dirDataDir;
+    QLabel* lblSelectedDataDir;
+    QLabel* lblDataPath;
+    QLabel* lblCurrentDataDir;
+    QLabel* lblCurrentDataPath;
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+
+private:
+    void setCaptions();
+    void okClicked();
+    bool replaceCollections(const QString& target, int found);
+    bool copyCollections(const QString& source, const QString& target, int found);
+    void reportCopyError(const QString& description);
+
+    Session& m_session;
+    std::function<void(const QString&)> m_saveAndSwitch;
+    QFileSystemModel* m_model;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/dialogs/collectionfolder.h"
+
+#include <QDialog>
+#include <functional>
+
+struct Session;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The collection chooser: the program's first window.
+class frmUser : public QDialog {
+    Q_OBJECT
+public:
+    enum class Outcome { Shown, MainOpened, Ended };
+
+    // `openMain` shows the main window for session.userFileName (it closes this window).
+    frmUser(Session& session, std::function<void()> openMain, QWidget* parent = nullptr);
+
+    // The chooser's set-up from the data directory check on: fills the list and either shows this window,
+    // opens the main window at once, or ends (the data directory window was cancelled).
+    Outcome setUp();
+
+    void fillCollectionList();
+    int nextCollectionNumber() const;
+    QString selectedCollectionFile() const;
+    const QStringList& entryTexts() const { return m_entryTexts; }
+    const QStringList& entryFileNames() const { return m_entryFileNames; }
+
+    QLabel* lblCurrentDataPath;
+    QListWidget* lstUsers;
+    QPushButton* cmdNew;
+    QPushButton* cmdDelete;
+    QPushButton* cmdOK;
+    QPushButton* cmdChangeDataDir;
+    QCheckBox* chkDisplay;
+
+private:
+    void setCaptions();
+    void selectLast();
+    void openSelected();
+    void newCollection();
+    void deleteSelected();
+    void changeDataDirectory();
+    void deleteCollectionFiles(const QString& fileName);
+
+    Session& m_session;
+    std::function<void()> m_openMain;
+    QStringList m_entryTexts;
+    QStringList m_entryFileNames;
+    QString m_dataPathShown;
+};

@@ -1,0 +1,128 @@
+#include "core/messagebox.h"
+#include "core/session.h"
+#include "files/translations.h"
+#include "support/recorder.h"
+#include "ui/dialogs/frmuser.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ChooserTest : ::testing::Test {
+    void SetUp() override {
+        useProgramFolder(QStringLiteral("program"));
+        messageBox::setTestMode(true);
+        messageBox::clearShownBoxes();
+        session.data.setDataPath(dir.path());
+    }
+    void TearDown() override { messageBox::setTestMode(false); }
+
+    void writeCollection(const QString& name, const QByteArray& content, int secondsAgo) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.flush();
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime);
+    }
+    void touch(const QString& name) { QFile(dir.filePath(name)).open(QIODevice::WriteOnly); }
+    bool exists(const QString& name) const { return QFile::exists(dir.filePath(name)); }
+
+    QTemporaryDir dir;
+    Session session;
+    int mainOpened = 0;
+    frmUser chooser{session, [this] { ++mainOpened; }};
+};
+
+TEST_F(ChooserTest, AnEmptyDirectoryStartsCollectionOne) {
+    EXPECT_EQ(chooser.setUp(), frmUser::Outcome::MainOpened);
+    EXPECT_EQ(mainOpened, 1);
+    EXPECT_EQ(session.userFileName, QStringLiteral("cbk_user.dat"));
+    EXPECT_EQ(session.data.userNumber(), 1);
+    EXPECT_FALSE(chooser.isVisible());
+}
+
+TEST_F(ChooserTest, OneCollectionOpensAtOnceUnlessAskedFor) {
+    writeCollection(QStringLiteral("cbk_user2.dat"), "LAN 0\r\nUSE Anna\r\n", 10);
+    EXPECT_EQ(chooser.setUp(), frmUser::Outcome::MainOpened);
+    EXPECT_EQ(session.userFileName, QStringLiteral("cbk_user2.dat"));
+    EXPECT_EQ(session.data.userNumber(), 2);
+    EXPECT_FALSE(session.showDialogAtStartForced);
+
+    session.data.setShowUserDialog(true);
+    EXPECT_EQ(chooser.setUp(), frmUser::Outcome::Shown);
+    EXPECT_TRUE(chooser.chkDisplay->isVisibleTo(&chooser));
+    chooser.chkDisplay->click();
+    EXPECT_FALSE(session.data.showUserDialog()) << "checked means: do not show again";
+}
+
+TEST_F(ChooserTest, SeveralCollectionsAlwaysShowTheChooserWithTheNewestSelected) {
+    writeCollection(QStringLiteral("cbk_user.dat"), "LAN 0\r\nLA2 0\r\nUSE Anna\r\n", 100);
+    writeCollection(QStringLiteral("cbk_user3.dat"), "LAN 5\r\nLA2 1\r\nUSE \r\n", 10);
+    touch(QStringLiteral("cbk_user_guide.pdf"));
+    EXPECT_EQ(chooser.setUp(), frmUser::Outcome::Shown);
+    EXPECT_TRUE(session.data.showUserDialog());
+    EXPECT_FALSE(chooser.chkDisplay->isVisibleTo(&chooser));
+    ASSERT_EQ(chooser.lstUsers->count(), 2);
+    EXPECT_TRUE(chooser.lstUsers->item(1)->text().endsWith(QStringLiteral("  *missing translation*")))
+        << "an empty user name shows the text of NO_USERNAME";
+    EXPECT_EQ(chooser.selectedCollectionFile(), QStringLiteral("cbk_user3.dat"));
+    EXPECT_EQ(language(), 5);
+    EXPECT_EQ(chooser.nextCollectionNumber(), 4);
+
+    chooser.cmdNew->click();
+    EXPECT_EQ(session.userFileName, QStringLiteral("cbk_user4.dat"));
+    EXPECT_TRUE(session.data.treatMaybeSpecialAsSpecial());
+    EXPECT_TRUE(session.data.hideValue2Columns());
+    EXPECT_TRUE(session.showDialogAtStartForced);
+    EXPECT_EQ(mainOpened, 1);
+}
+
+TEST_F(ChooserTest, DeleteRemovesCountryNotesButKeepsGeneralNotes) {
+    writeCollection(QStringLiteral("cbk_user.dat"), "LAN 1\r\nUSE Anna\r\n", 100);
+    writeCollection(QStringLiteral("cbk_user2.dat"), "LAN 1\r\nUSE Bert\r\n", 10);
+    for (const char* name : {"country_notes_2_0.rtf", "country_notes_2_30.rtf", "country_notes_2_31.rtf",
+                             "country_notes_5.rtf", "general_notes_2_0.rtf"})
+        touch(QString::fromLatin1(name));
+    chooser.setUp();
+    messageBox::queueAnswer(messageBox::Answer::Cancel);
+    chooser.cmdDelete->click();
+    EXPECT_TRUE(exists(QStringLiteral("cbk_user2.dat")));
+
+    messageBox::queueAnswer(messageBox::Answer::Ok);
+    chooser.cmdDelete->click();
+    EXPECT_EQ(messageBox::shownBoxes().last().text, QStringLiteral("*missing translation*Bert*missing translation*"));
+    EXPECT_FALSE(exists(QStringLiteral("cbk_user2.dat")));
+    EXPECT_FALSE(exists(QStringLiteral("country_notes_2_0.rtf")));
+    EXPECT_FALSE(exists(QStringLiteral("country_notes_2_30.rtf")));
+    EXPECT_TRUE(exists(QStringLiteral("country_notes_2_31.rtf")));
+    EXPECT_TRUE(exists(QStringLiteral("country_notes_5.rtf")));
+    EXPECT_TRUE(exists(QStringLiteral("general_notes_2_0.rtf")));
+    EXPECT_EQ(chooser.lstUsers->count(), 1);
+    EXPECT_TRUE(chooser.chkDisplay->isVisibleTo(&chooser)) << "one left: the box shows again";
+
+    messageBox::queueAnswer(messageBox::Answer::Ok);
+    chooser.cmdDelete->click();
+    EXPECT_EQ(chooser.lstUsers->count(), 0);
+    EXPECT_FALSE(chooser.cmdOK->isEnabled());
+    EXPECT_FALSE(chooser.cmdDelete->isEnabled());
+}
+
+TEST_F(ChooserTest, AFileWithoutANumberCannotBeOpenedNorCounted) {
+    writeCollection(QStringLiteral("cbk_user.dat"), "LAN 1\r\nUSE Anna\r\n", 100);
+    writeCollection(QStringLiteral("cbk_user_old.dat"), "LAN 1\r\nUSE Old\r\n", 10);
+    chooser.setUp();
+    EXPECT_EQ(chooser.selectedCollectionFile(), QStringLiteral("cbk_user_old.dat"));
+    chooser.cmdOK->click();
+    chooser.cmdNew->click();
+    EXPECT_EQ(mainOpened, 0);
+    EXPECT_EQ(messageBox::shownBoxes().size(), 2);
+}
+
+} // namespace
