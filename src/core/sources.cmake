@@ -9,4 +9,5 @@ target_sources(coinbrook_ui PRIVATE
 target_sources(coinbrook_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/helpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/messagebox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/session.cpp
 )
