@@ -7,6 +7,7 @@ target_sources(coinbrook_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
 )
 target_sources(coinbrook_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/help.cpp
   ${CMAKE_CURRENT_LIST_DIR}/helpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/messagebox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/session.cpp

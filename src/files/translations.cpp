@@ -34,12 +34,13 @@ QString keyText(QString text) {
     return text;
 }
 
+// The help of each language is an HTML page in help/ beside the program.
 QString helpFileName(int n) {
     if (n == 0)
-        return QStringLiteral("Hilfe.hlp");
+        return QStringLiteral("help/Hilfe.html");
     if (n == 1)
-        return QStringLiteral("Help.hlp");
-    return QStringLiteral("Help_%1.hlp").arg(n);
+        return QStringLiteral("help/Help.html");
+    return QStringLiteral("help/Help_%1.html").arg(n);
 }
 
 } // namespace

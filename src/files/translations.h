@@ -25,5 +25,6 @@ QString lookUpText(const QString& key, int n);      // the text of key in langua
 QString translate(const QString& key);              // language, else secondLanguage
 QString translateOrFallback(const QString& key, const QString& otherKey);
 
-// The help file for the current language, beside the program.
+// The help page for the current language (help/Hilfe.html, help/Help.html, help/Help_<n>.html beside the
+// program), else that of the second language, else the German one.
 QString helpFilePath();

@@ -4,6 +4,7 @@
 #include "model/data.h"
 #include "support/recorder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -72,15 +73,16 @@ TEST_F(TranslationsTest, RepeatedKeysAndLanguagesStopWithFileAndLine) {
 TEST_F(TranslationsTest, HelpFileFollowsTheLanguages) {
     QTemporaryDir dir;
     setProgramFolder(dir.path());
+    QDir(dir.path()).mkdir(QStringLiteral("help"));
     setLanguage(3);
     setSecondLanguage(1);
-    EXPECT_EQ(helpFilePath(), dir.filePath(QStringLiteral("Hilfe.hlp"))) << "nothing exists: Hilfe.hlp";
-    QFile(dir.filePath(QStringLiteral("Help.hlp"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(helpFilePath(), dir.filePath(QStringLiteral("Help.hlp")));
+    EXPECT_EQ(helpFilePath(), dir.filePath(QStringLiteral("help/Hilfe.html"))) << "nothing exists: the German page";
+    QFile(dir.filePath(QStringLiteral("help/Help.html"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(helpFilePath(), dir.filePath(QStringLiteral("help/Help.html")));
     setSecondLanguage(0);
-    EXPECT_EQ(helpFilePath(), dir.filePath(QStringLiteral("Hilfe.hlp")));
-    QFile(dir.filePath(QStringLiteral("Help_3.hlp"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(helpFilePath(), dir.filePath(QStringLiteral("Help_3.hlp")));
+    EXPECT_EQ(helpFilePath(), dir.filePath(QStringLiteral("help/Hilfe.html")));
+    QFile(dir.filePath(QStringLiteral("help/Help_3.html"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(helpFilePath(), dir.filePath(QStringLiteral("help/Help_3.html")));
 }
 
 TEST_F(TranslationsTest, DetermineLanguageReadsOnlyUpToTheFirstLanLine) {
