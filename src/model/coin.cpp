@@ -88,14 +88,12 @@ qint16 coin::nominalSlot() const {
     }
 }
 
-namespace {
-bool isNominal(qint16 nominal) {
+bool coin::isNominal(qint16 nominal) {
     switch (nominal) {
     case 1: case 2: case 5: case 10: case 20: case 50: case 100: case 200: return true;
     default: return false;
     }
 }
-} // namespace
 
 QString coin::name() const {
     if (!isNominal(m_nominal))

@@ -95,6 +95,40 @@ public:
     qint16 getNumberOfLargeFrontPictures() const { return m_largeFrontPictureCount; }
     QString getLargeFrontPicture(int e) const;
 
+    // Visibility: the one test that every count, picture and report goes through.
+    // A regular coin whose nominal the user hides (the 2-euro flag spares the commemorative coins).
+    bool isNominalHidden() const;
+    bool isVisible(int y, int s) const;
+    bool isVisibleAtAll() const;
+    bool isVisibleAdditionalCoin(int y) const;
+    bool isVisibleAnyNotSetOnly() const;
+    qint32 getMissingVariants() const;
+    qint32 getVariantsToOffer(int min) const;
+
+    // Counts: the unknown cell plus the visible real variants.
+    qint32 number() const;
+    qint32 numberInitial() const;
+    void plusNumbers(int y, int s, int step);  // capped at 999
+    void minusNumbers(int y, int s, int step); // floored at 0
+    void reset();                              // gathers every count into the unknown cell
+    bool editedInThisSession(int y, int s) const;
+
+    // Face values in cents; collector values in euros (Profi mode) or counts times the nominal (Standard).
+    qint32 nominalCollection() const;
+    qint32 nominalCollectionInitial() const;
+    qint32 nominalCollectionSwap() const;
+    double valueCollection() const;
+    double valueCollection2() const;
+    double valueCollectionInitial() const;
+    double valueCollection2Initial() const;
+    double valueCollectionSwap() const;
+    double valueCollectionSwap2() const;
+
+    QString sortableName() const;
+    bool isAdditionalCoinSetOnly(int y) const;
+    bool isAdditionalCoinPartOfCollection(int y) const;
+    bool isAdditionalCoinPartOfCollectionStandardMode() const { return number() > 0; }
+
     bool differentLargePicturesAvailable();
     QString getNextLargePicture();
     QString getPreviousLargePicture();
@@ -102,6 +136,7 @@ public:
     QString getPreviousMotive(int l) const;
 
 private:
+    static bool isNominal(qint16 nominal);
     QString motiveText(int m, int l) const;
 
     Data* m_owner;

@@ -19,6 +19,10 @@ const ::coin* coinset::existingCoin(int c) const {
     return (c >= 0 && c < int(m_coins.size())) ? m_coins[static_cast<size_t>(c)].get() : nullptr;
 }
 
+::coin* coinset::existingCoin(int c) {
+    return (c >= 0 && c < int(m_coins.size())) ? m_coins[static_cast<size_t>(c)].get() : nullptr;
+}
+
 QString coinset::shortCoinsetName(int l) const {
     const QString text = slotText(m_shortCoinsetName, l);
     return text.isEmpty() ? slotText(m_coinsetName, l) : text;

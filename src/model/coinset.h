@@ -20,6 +20,7 @@ public:
     ::coin& coin(int c);
     // The coin when it exists, else nothing; never grows the list.
     const ::coin* existingCoin(int c) const;
+    ::coin* existingCoin(int c);
     int coinSlots() const { return int(m_coins.size()); }
 
     // Falls back to coinsetName of the same language, not to the second language.
@@ -44,7 +45,41 @@ public:
     QString getStampPlace(int s, int y, int l) const;
     QString getShortStampPlace(int s, int y, int l) const;
 
+    // Queries over the coin set's coins. The coin range is the regular coins plus, unless the user switched
+    // them off, the additional coins. Years of additional coins are year numbers (2004 ..), not indexes.
+    bool anyCoinMissing() const;
+    bool anyCoinMissingStandard() const { return anyCoinMissing(); }
+    bool anyCoinMissingIgnoringAdditional() const;
+    bool anyCoinToOffer(int min) const;
+    bool anyCoinMissingProf(int y, int s) const;
+    bool anyCoinMissingIgnoringAdditionalProf(int y, int s) const;
+    bool anyCoinToOfferProf(int y, int s, int min) const;
+    bool anyCoinMissingCountryProf() const;
+    bool anyCoinToOfferCountryProf(int min) const;
+    bool anyCoinMissingForYearAndStampingPlace(int y, int s) const;
+    bool coinMissingCountryProf(int c) const;
+    bool anyAdditionalCoinMissingStandard() const;
+    bool anyAdditionalCoinToOfferStandard(int min) const;
+    bool anyAdditionalCoinMissingProf() const;
+    bool anyAdditionalCoinToOfferProf(int min) const;
+    bool additionalCoinVisible(int year) const;
+    bool additionalCoinVisibleForSecondCoin(int year) const;
+    bool additionalCoinVisibleSpecial(int year, bool special) const;
+    // The highest matching additional coin index, -1 when none.
+    qint16 additionalCoinIndex(int year) const;
+    qint16 additionalCoinIndexForSecondCoin(int year) const;
+    qint16 additionalCoinIndexSpecial(int year, bool special) const;
+    bool anyAdditionalCoinVisible(int y, int s) const;
+    bool anyAdditionalCoinMissingForYearAndStampingPlace(int y, int s) const;
+    bool anyCoinVisible(int y, int s) const;
+    bool anyCoinExists(int y, int s) const;
+    qint32 getMissingVariants() const;
+    qint32 getVariantsToOffer(int min) const;
+    qint32 getMissingVariantsIgnoringAdditionalCoins() const;
+    qint32 getVariantsToOfferIgnoringAdditionalCoins(int min) const;
+
 private:
+    int coinRangeEnd() const; // the last coin of the coin range
     static QString yearStampPlaceKey(int s, int y, int l);
 
     Data* m_owner;

@@ -17,6 +17,10 @@ const ::coinset* countryCoinSet::existingCoinset(int k) const {
     return (k >= 0 && k < int(m_coinsets.size())) ? m_coinsets[static_cast<size_t>(k)].get() : nullptr;
 }
 
+::coinset* countryCoinSet::existingCoinset(int k) {
+    return (k >= 0 && k < int(m_coinsets.size())) ? m_coinsets[static_cast<size_t>(k)].get() : nullptr;
+}
+
 void countryCoinSet::initialize() {
     m_coinsets.clear();
     m_coinsets.resize(1);

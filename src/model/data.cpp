@@ -15,7 +15,7 @@ Data::Data() {
 Data::~Data() = default;
 
 qint16 Data::additionalCoinsStart() {
-    m_additionalCoinsStart = 2004;
+    m_additionalCoinsStart = kAdditionalCoinsStart;
     return m_additionalCoinsStart;
 }
 
@@ -90,6 +90,24 @@ void Data::setContentTitleCount(int l, qint16 count) {
 ::countryCoinSet* Data::countryCoinSet(int d) {
     const int i = getCcsIndexByDisplayIndex(d);
     return i < 0 ? nullptr : &countryCoinSetDirect(i);
+}
+
+const ::countryCoinSet* Data::countryCoinSet(int d) const { return existingCountry(getCcsIndexByDisplayIndex(d)); }
+
+const ::countryCoinSet* Data::existingCountry(int i) const {
+    return (i >= 0 && i < int(m_countries.size())) ? m_countries[static_cast<size_t>(i)].get() : nullptr;
+}
+
+::countryCoinSet* Data::existingCountry(int i) {
+    return (i >= 0 && i < int(m_countries.size())) ? m_countries[static_cast<size_t>(i)].get() : nullptr;
+}
+
+std::vector<const ::countryCoinSet*> Data::visibleCountries() const {
+    std::vector<const ::countryCoinSet*> shown;
+    for (int d = 0; d < getNumberOfVisibleCountries(); ++d)
+        if (const ::countryCoinSet* country = countryCoinSet(d))
+            shown.push_back(country);
+    return shown;
 }
 
 qint16 Data::getNumberOfVisibleCountries() const {

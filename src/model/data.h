@@ -9,6 +9,11 @@
 #include <vector>
 
 class CatalogueLoadObserver;
+class CollectionLoadObserver;
+class UserMessages;
+
+// The first year of additional coins.
+inline constexpr qint16 kAdditionalCoinsStart = 2004;
 
 // The one catalogue object of the process: the static catalogue, the open collection and all settings.
 class Data {
@@ -110,6 +115,10 @@ public:
     ::countryCoinSet& countryCoinSetDirect(int i);
     // The country with display index d (the highest storage index when several have it); none if none has.
     ::countryCoinSet* countryCoinSet(int d);
+    const ::countryCoinSet* countryCoinSet(int d) const;
+    // The country in storage slot i when the catalogue has it; never creates one.
+    const ::countryCoinSet* existingCountry(int i) const;
+    ::countryCoinSet* existingCountry(int i);
 
     qint16 getNumberOfCountries() const { return static_cast<qint16>(m_countries.size()); }
     qint16 getNumberOfVisibleCountries() const;
@@ -126,6 +135,24 @@ public:
     // The nominal slots' hide flags in slot order (1 cent .. 2 euro).
     bool hideNominalSlot(int slot) const;
 
+    // Queries over the visible countries (display indexes 0 .. getNumberOfVisibleCountries() - 1).
+    // Years are year numbers (2004 ..).
+    qint32 getMissingVariants() const;
+    qint32 getVariantsToOffer(int min) const;
+    bool anyAdditionalCoinVisible() const;
+    bool anyAdditionalCoinVisibleProf() const;
+    bool anyAdditionalCoinMissing() const;
+    bool anyAdditionalCoinMissingProf() const;
+    bool anyAdditionalCoinToOffer(int min) const;
+    bool anyAdditionalCoinToOfferProf(int min) const;
+    bool anySpecialAdditionalCoin(int year) const;
+    // Looks at hidden countries too.
+    bool anyAdditionalCoinForYear(int year, bool second) const;
+    bool allAdditionalCoinsExistInCollection() const;
+    bool allAdditionalCoinsExistInCollectionForYearSpecial(int year, bool special, bool second) const;
+    bool allAdditionalCoinsExistInCollectionStandardMode() const;
+    bool allAdditionalCoinsExistInCollectionStandardModeForYearSpecial(int year, bool special, bool second) const;
+
     static bool flagFromNumber(int v) { return v == 1; }
     static qint16 numberFromFlag(bool f) { return f ? 1 : 0; }
     static QDate dateFromNumber(qint32 n);
@@ -135,8 +162,23 @@ public:
     // Sets the interface language from a collection file's first LAN line; a FileError when it fails.
     void determineLanguage(const QString& path) const;
 
+    // Reads a collection file into the catalogue. A FileError naming the file and the line when it fails.
+    // Returns the number of countries the collection knows (1 + the last country a record named).
+    qint16 loadUserData(const QString& path, CollectionLoadObserver& observer);
+    // Writes the whole collection, replacing the file in one step and keeping the old one in backups/.
+    // A failure is told through `messages` and leaves the old file as it was; the result says whether it worked.
+    bool saveUserData(const QString& path, UserMessages& messages) const;
+    // Reads the system settings; a missing or broken file stops the reading and shows the chooser.
+    void loadSystemData(const QString& path);
+    bool saveSystemData(const QString& path, UserMessages& messages) const;
+
 private:
     friend class CatalogueReader;
+
+    // The visible countries in display order.
+    std::vector<const ::countryCoinSet*> visibleCountries() const;
+    bool isExcused(const coin& c) const;
+    bool missingInStandardMode(const coin& c) const;
 
     std::vector<std::unique_ptr<::countryCoinSet>> m_countries;
     QString m_version;

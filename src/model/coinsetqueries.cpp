@@ -1,0 +1,174 @@
+#include "model/cells.h"
+#include "model/coinset.h"
+#include "model/data.h"
+
+namespace {
+
+constexpr int kLastRegularCoin = 7;
+constexpr int kFirstAdditionalCoin = 8;
+
+template <typename Test> bool anyCoinOf(const coinset& set, int from, int to, Test test) {
+    for (int c = from; c <= to; ++c)
+        if (const coin* theCoin = set.existingCoin(c); theCoin && test(*theCoin))
+            return true;
+    return false;
+}
+
+template <typename Count> qint32 sumOverCoins(const coinset& set, int from, int to, Count count) {
+    qint32 total = 0;
+    for (int c = from; c <= to; ++c)
+        if (const coin* theCoin = set.existingCoin(c))
+            total += count(*theCoin);
+    return total;
+}
+
+int lastCoin(const coinset& set) { return set.coinSlots() - 1; }
+
+bool plainKind(const coin& c) { return !c.special() && !c.secondCommemorative(); }
+
+// The highest additional coin that is visible in the year and of the wanted kind; -1 when none.
+template <typename Kind> qint16 highestAdditional(const coinset& set, int year, Kind kind) {
+    const int y = set.getYearIndex(year);
+    for (int c = lastCoin(set); c >= kFirstAdditionalCoin; --c)
+        if (const coin* theCoin = set.existingCoin(c); theCoin && kind(*theCoin) && theCoin->isVisibleAdditionalCoin(y))
+            return static_cast<qint16>(c);
+    return -1;
+}
+
+bool missingIn(const coin& c, int y, int s) { return c.isVisible(y, s) && c.numbers(y, s) == 0; }
+
+} // namespace
+
+int coinset::coinRangeEnd() const { return m_owner->displayNoAdditionalcoins() ? kLastRegularCoin : lastCoin(*this); }
+
+bool coinset::anyCoinMissing() const {
+    return anyCoinOf(*this, 0, coinRangeEnd(), [](const ::coin& c) { return c.isVisibleAtAll() && c.number() == 0; });
+}
+
+bool coinset::anyCoinMissingIgnoringAdditional() const {
+    return anyCoinOf(*this, 0, kLastRegularCoin, [](const ::coin& c) { return c.isVisibleAtAll() && c.number() == 0; });
+}
+
+bool coinset::anyCoinToOffer(int min) const {
+    return anyCoinOf(*this, 0, kLastRegularCoin, [min](const ::coin& c) { return c.isVisibleAtAll() && c.number() > min; });
+}
+
+bool coinset::anyCoinMissingProf(int y, int s) const {
+    return anyCoinOf(*this, 0, coinRangeEnd(), [=](const ::coin& c) { return c.isVisibleAtAll() && missingIn(c, y, s); });
+}
+
+bool coinset::anyCoinMissingIgnoringAdditionalProf(int y, int s) const {
+    return anyCoinOf(*this, 0, kLastRegularCoin, [=](const ::coin& c) { return c.isVisibleAtAll() && missingIn(c, y, s); });
+}
+
+bool coinset::anyCoinToOfferProf(int y, int s, int min) const {
+    return anyCoinOf(*this, 0, kLastRegularCoin, [=](const ::coin& c) {
+        return c.isVisibleAtAll() && c.isVisible(y, s) && c.numbers(y, s) > min;
+    });
+}
+
+bool coinset::anyCoinMissingCountryProf() const {
+    return anyCell(numberOfYears(), numberOfStampPlaces(), [this](int y, int s) { return anyCoinMissingProf(y, s); });
+}
+
+bool coinset::anyCoinToOfferCountryProf(int min) const {
+    return anyCell(numberOfYears(), numberOfStampPlaces(),
+                   [this, min](int y, int s) { return anyCoinToOfferProf(y, s, min); });
+}
+
+bool coinset::anyCoinMissingForYearAndStampingPlace(int y, int s) const {
+    return anyCoinOf(*this, 0, kLastRegularCoin, [=](const ::coin& c) { return missingIn(c, y, s); });
+}
+
+bool coinset::coinMissingCountryProf(int c) const {
+    const ::coin* theCoin = existingCoin(c);
+    return theCoin && anyCell(numberOfYears(), numberOfStampPlaces(),
+                              [theCoin](int y, int s) { return missingIn(*theCoin, y, s); });
+}
+
+bool coinset::anyAdditionalCoinMissingStandard() const {
+    return anyCoinOf(*this, kFirstAdditionalCoin, lastCoin(*this),
+                     [](const ::coin& c) { return c.isVisibleAtAll() && c.number() == 0; });
+}
+
+bool coinset::anyAdditionalCoinToOfferStandard(int min) const {
+    return anyCoinOf(*this, kFirstAdditionalCoin, lastCoin(*this),
+                     [min](const ::coin& c) { return c.isVisible(0, 0) && c.number() > min; });
+}
+
+bool coinset::anyAdditionalCoinMissingProf() const {
+    return anyCoinOf(*this, kFirstAdditionalCoin, lastCoin(*this), [this](const ::coin& c) {
+        return anyCell(numberOfYears(), numberOfStampPlaces(), [&c](int y, int s) { return missingIn(c, y, s); });
+    });
+}
+
+bool coinset::anyAdditionalCoinToOfferProf(int min) const {
+    return anyCoinOf(*this, kFirstAdditionalCoin, lastCoin(*this), [this, min](const ::coin& c) {
+        return anyCell(numberOfYears(), numberOfStampPlaces(),
+                       [&c, min](int y, int s) { return c.isVisible(y, s) && c.numbers(y, s) > min; });
+    });
+}
+
+bool coinset::additionalCoinVisible(int year) const {
+    return highestAdditional(*this, year, [](const ::coin&) { return true; }) >= 0;
+}
+
+bool coinset::additionalCoinVisibleForSecondCoin(int year) const { return additionalCoinIndexForSecondCoin(year) >= 0; }
+
+// A second commemorative coin without the special mark counts as not special here.
+bool coinset::additionalCoinVisibleSpecial(int year, bool special) const {
+    return highestAdditional(*this, year, [special](const ::coin& c) { return c.special() == special; }) >= 0;
+}
+
+qint16 coinset::additionalCoinIndex(int year) const { return highestAdditional(*this, year, plainKind); }
+
+qint16 coinset::additionalCoinIndexForSecondCoin(int year) const {
+    return highestAdditional(*this, year, [](const ::coin& c) { return c.secondCommemorative(); });
+}
+
+qint16 coinset::additionalCoinIndexSpecial(int year, bool special) const {
+    return highestAdditional(*this, year,
+                             [special](const ::coin& c) { return c.special() == special && !c.secondCommemorative(); });
+}
+
+// The plain and the special coin of the year of y; the second coin is not looked at.
+bool coinset::anyAdditionalCoinVisible(int y, int s) const {
+    const int yearNumber = year(y).toInt();
+    for (const int c : {additionalCoinIndex(yearNumber), additionalCoinIndexSpecial(yearNumber, true)})
+        if (c >= 0 && existingCoin(c)->isVisible(y, s))
+            return true;
+    return false;
+}
+
+bool coinset::anyAdditionalCoinMissingForYearAndStampingPlace(int y, int s) const {
+    const int yearNumber = year(y).toInt();
+    for (const int c : {additionalCoinIndex(yearNumber), additionalCoinIndexForSecondCoin(yearNumber),
+                        additionalCoinIndexSpecial(yearNumber, true)})
+        if (c >= 0 && missingIn(*existingCoin(c), y, s))
+            return true;
+    return false;
+}
+
+bool coinset::anyCoinVisible(int y, int s) const {
+    return anyCoinOf(*this, 0, kLastRegularCoin, [=](const ::coin& c) { return c.isVisible(y, s); });
+}
+
+bool coinset::anyCoinExists(int y, int s) const {
+    return anyCoinOf(*this, 0, kLastRegularCoin, [=](const ::coin& c) { return c.exists(y, s); });
+}
+
+qint32 coinset::getMissingVariants() const {
+    return sumOverCoins(*this, 0, lastCoin(*this), [](const ::coin& c) { return c.getMissingVariants(); });
+}
+
+qint32 coinset::getVariantsToOffer(int min) const {
+    return sumOverCoins(*this, 0, lastCoin(*this), [min](const ::coin& c) { return c.getVariantsToOffer(min); });
+}
+
+qint32 coinset::getMissingVariantsIgnoringAdditionalCoins() const {
+    return sumOverCoins(*this, 0, kLastRegularCoin, [](const ::coin& c) { return c.getMissingVariants(); });
+}
+
+qint32 coinset::getVariantsToOfferIgnoringAdditionalCoins(int min) const {
+    return sumOverCoins(*this, 0, kLastRegularCoin, [min](const ::coin& c) { return c.getVariantsToOffer(min); });
+}

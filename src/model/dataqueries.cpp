@@ -1,0 +1,151 @@
+#include "model/cells.h"
+#include "model/data.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kFirstAdditionalCoin = 8;
+using Countries = std::vector<const countryCoinSet*>;
+
+// Calls test(coin set, coin) for the additional coins of the countries until one passes.
+template <typename Test> bool anyAdditionalCoin(const Countries& countries, Test test) {
+    for (const countryCoinSet* country : countries)
+        for (int k = 0; k < country->getNumberOfCoinSets(); ++k) {
+            const coinset* set = country->existingCoinset(k);
+            for (int c = kFirstAdditionalCoin; set && c < set->coinSlots(); ++c)
+                if (const coin* theCoin = set->existingCoin(c); theCoin && test(*set, *theCoin))
+                    return true;
+        }
+    return false;
+}
+
+template <typename Test> bool anyVariantOf(const coinset& set, const coin& theCoin, Test test) {
+    return anyCell(set.numberOfYears(), set.numberOfStampPlaces(), [&](int y, int s) { return test(theCoin, y, s); });
+}
+
+// The coins of one year that must be collected: up to three additional coin indexes, -1 for none.
+using YearCoins = std::array<int, 3>;
+
+// False when some visible coin set has, for a year from `from` to `to`, one of the coins `coinsOf` names that
+// `uncollected` (given the coin and the coin set's index of the year).
+template <typename CoinsOf, typename Uncollected>
+bool allCollected(const Countries& countries, int from, int to, CoinsOf coinsOf, Uncollected uncollected) {
+    for (int year = from; year <= to; ++year)
+        for (const countryCoinSet* country : countries)
+            for (int k = 0; k < country->getNumberOfCoinSets(); ++k) {
+                const coinset* set = country->existingCoinset(k);
+                if (!set)
+                    continue;
+                const int y = set->getYearIndex(year);
+                for (const int c : coinsOf(*set, year))
+                    if (c >= 0 && uncollected(*set->existingCoin(c), y))
+                        return false;
+            }
+    return true;
+}
+
+YearCoins allCoinsOfYear(const coinset& set, int year) {
+    return {set.additionalCoinIndex(year), set.additionalCoinIndexForSecondCoin(year),
+            set.additionalCoinIndexSpecial(year, true)};
+}
+
+// The coins of one year tab: the second coin, or the plain or special one.
+auto coinsOfYearTab(bool special, bool second) {
+    return [=](const coinset& set, int year) -> YearCoins {
+        return {second ? set.additionalCoinIndexForSecondCoin(year) : set.additionalCoinIndexSpecial(year, special), -1, -1};
+    };
+}
+
+bool missingInProfi(const coin& c, int y) { return !c.isAdditionalCoinPartOfCollection(y); }
+
+} // namespace
+
+qint32 Data::getMissingVariants() const {
+    qint32 total = 0;
+    for (const ::countryCoinSet* country : visibleCountries())
+        total += country->getMissingVariants();
+    return total;
+}
+
+qint32 Data::getVariantsToOffer(int min) const {
+    qint32 total = 0;
+    for (const ::countryCoinSet* country : visibleCountries())
+        total += country->getVariantsToOffer(min);
+    return total;
+}
+
+bool Data::anyAdditionalCoinVisible() const {
+    return anyAdditionalCoin(visibleCountries(), [](const coinset&, const coin& c) { return c.isVisibleAtAll(); });
+}
+
+bool Data::anyAdditionalCoinVisibleProf() const {
+    return anyAdditionalCoin(visibleCountries(), [](const coinset& set, const coin& c) {
+        return anyVariantOf(set, c, [](const coin& v, int y, int s) { return v.isVisible(y, s); });
+    });
+}
+
+bool Data::anyAdditionalCoinMissing() const {
+    return anyAdditionalCoin(visibleCountries(), [](const coinset&, const coin& c) { return c.number() == 0; });
+}
+
+bool Data::anyAdditionalCoinMissingProf() const {
+    return anyAdditionalCoin(visibleCountries(), [](const coinset& set, const coin& c) {
+        return anyVariantOf(set, c, [](const coin& v, int y, int s) { return v.isVisible(y, s) && v.numbers(y, s) == 0; });
+    });
+}
+
+bool Data::anyAdditionalCoinToOffer(int min) const {
+    return anyAdditionalCoin(visibleCountries(), [min](const coinset&, const coin& c) { return c.number() > min; });
+}
+
+bool Data::anyAdditionalCoinToOfferProf(int min) const {
+    return anyAdditionalCoin(visibleCountries(), [min](const coinset& set, const coin& c) {
+        return anyVariantOf(set, c, [min](const coin& v, int y, int s) { return v.isVisible(y, s) && v.numbers(y, s) > min; });
+    });
+}
+
+bool Data::anySpecialAdditionalCoin(int year) const {
+    return anyAdditionalCoin(visibleCountries(), [year](const coinset& set, const coin& c) {
+        return c.special() && c.isVisibleAdditionalCoin(set.getYearIndex(year));
+    });
+}
+
+bool Data::anyAdditionalCoinForYear(int year, bool second) const {
+    Countries all;
+    for (int i = 0; i < getNumberOfCountries(); ++i)
+        if (const ::countryCoinSet* country = existingCountry(i))
+            all.push_back(country);
+    return anyAdditionalCoin(all, [year, second](const coinset& set, const coin& c) {
+        return c.secondCommemorative() == second && c.isVisibleAdditionalCoin(set.getYearIndex(year));
+    });
+}
+
+// In Profi mode a coin that exists, as far as the user shows it, only in collectors' sets need not be collected.
+bool Data::isExcused(const coin& c) const { return m_professional && !c.isVisibleAnyNotSetOnly() && !m_displaySetOnly; }
+
+bool Data::missingInStandardMode(const coin& c) const {
+    return !c.isAdditionalCoinPartOfCollectionStandardMode() && !isExcused(c);
+}
+
+bool Data::allAdditionalCoinsExistInCollectionStandardMode() const {
+    return allCollected(visibleCountries(), kAdditionalCoinsStart, m_additionalCoinsEnd, allCoinsOfYear,
+                        [this](const coin& c, int) { return missingInStandardMode(c); });
+}
+
+bool Data::allAdditionalCoinsExistInCollection() const {
+    if (!m_professional)
+        return allAdditionalCoinsExistInCollectionStandardMode();
+    return allCollected(visibleCountries(), kAdditionalCoinsStart, m_additionalCoinsEnd, allCoinsOfYear, missingInProfi);
+}
+
+bool Data::allAdditionalCoinsExistInCollectionForYearSpecial(int year, bool special, bool second) const {
+    if (!m_professional)
+        return allAdditionalCoinsExistInCollectionStandardModeForYearSpecial(year, special, second);
+    return allCollected(visibleCountries(), year, year, coinsOfYearTab(special, second), missingInProfi);
+}
+
+bool Data::allAdditionalCoinsExistInCollectionStandardModeForYearSpecial(int year, bool special, bool second) const {
+    return allCollected(visibleCountries(), year, year, coinsOfYearTab(special, second),
+                        [this](const coin& c, int) { return missingInStandardMode(c); });
+}
