@@ -69,3 +69,7 @@ const QVector<Shown>& shownBoxes() { return g_shown; }
 void clearShownBoxes() { g_shown.clear(); }
 
 } // namespace messageBox
+
+void BoxMessages::inform(const QString& title, const QString& text) {
+    messageBox::show(title, text, messageBox::Buttons::Ok, messageBox::Answer::Ok, m_parent);
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/usermessages.h"
+
 #include <QString>
+#include <QVector>
 
 class QWidget;
 
@@ -27,3 +30,13 @@ const QVector<Shown>& shownBoxes();
 void clearShownBoxes();
 
 } // namespace messageBox
+
+// What the core tells the user, shown in message boxes.
+class BoxMessages : public UserMessages {
+public:
+    explicit BoxMessages(QWidget* parent = nullptr) : m_parent(parent) {}
+    void inform(const QString& title, const QString& text) override;
+
+private:
+    QWidget* m_parent;
+};
