@@ -60,7 +60,7 @@ TEST_F(CatalogueTest, MainFileBuildsCountriesCoinSetsAndCells) {
     EXPECT_FALSE(twoEuro.setOnly(2, 1)) << "kms in lower case does not count";
     EXPECT_EQ(twoEuro.copies(1, 1), 1000000);
     EXPECT_EQ(twoEuro.copiesComment(1, 1, 0), QStringLiteral("geschätzt"));
-    EXPECT_EQ(twoEuro.catalogNumber(1), QStringLiteral("BE-200-1999"));
+    EXPECT_EQ(twoEuro.catalogNumber(1), QStringLiteral("BE-200-2004"));
     EXPECT_EQ(twoEuro.backPicture(), programPath(QStringLiteral("pics/coin.png")));
     EXPECT_EQ(twoEuro.numberOfLargePictures(), 2);
     EXPECT_EQ(twoEuro.getLargeFrontPicture(0), programPath(QStringLiteral("pics/front_large_new.png")));
@@ -71,11 +71,11 @@ TEST_F(CatalogueTest, MainFileBuildsCountriesCoinSetsAndCells) {
 
     countryCoinSet& germany = data.countryCoinSetDirect(1);
     EXPECT_EQ(germany.getNumberOfCoinSets(), 2);
-    EXPECT_EQ(germany.coinset(0).getStampPlace(1, 1, 0), QStringLiteral("Berlin 2002 (A)"));
+    EXPECT_EQ(germany.coinset(0).getStampPlace(1, 1, 0), QStringLiteral("Berlin 2004 (A)"));
     EXPECT_EQ(germany.coinset(0).getStampPlace(1, 2, 0), QStringLiteral("Berlin (A)"));
     EXPECT_EQ(germany.coinset(1).coin(7).numberOfYears(), 3);
     EXPECT_EQ(data.additionalCoinsEnd(), 2026);
-    EXPECT_EQ(data.getMaxYear(), 2003);
+    EXPECT_EQ(data.getMaxYear(), 2005);
 
     EXPECT_EQ(data.title(0), QStringLiteral("Euromünzen"));
     EXPECT_EQ(data.europeFlag(), QStringLiteral("pics/europe.gif"));
@@ -114,13 +114,13 @@ TEST_F(CatalogueTest, AdditionalAndLanguageFiles) {
     EXPECT_EQ(rome.nominal(), 200);
     EXPECT_EQ(rome.numberOfYears(), 2);
     EXPECT_EQ(rome.numberOfStampPlaces(), 1);
-    EXPECT_EQ(rome.commemorativeCoinName(), QStringLiteral("2 € (2000*)"));
+    EXPECT_EQ(rome.commemorativeCoinName(), QStringLiteral("2 € (2005*)"));
     EXPECT_DOUBLE_EQ(rome.value(2, 1), 2.0);
     EXPECT_EQ(rome.motiveTitel(1), QStringLiteral("Treaty of Rome"));
     coin& second = data.countryCoinSetDirect(1).coinset(0).coin(8);
-    EXPECT_EQ(second.commemorativeCoinName(), QStringLiteral("2 € (2003/2)"));
+    EXPECT_EQ(second.commemorativeCoinName(), QStringLiteral("2 € (2005/2)"));
     coin& maybe = data.countryCoinSetDirect(1).coinset(0).coin(9);
-    EXPECT_EQ(maybe.commemorativeCoinName(), QStringLiteral("2 € (2002)"));
+    EXPECT_EQ(maybe.commemorativeCoinName(), QStringLiteral("2 € (2004)"));
     EXPECT_TRUE(maybe.maybeSpecial());
     EXPECT_EQ(data.countryCoinSetDirect(0).coinset(0).getNumberOfAdditional2Euros(), 1);
 
