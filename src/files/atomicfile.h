@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class UserMessages;
+
+// Replaces the file at `path` with `bytes` in one step: the bytes go to a temporary file in the same folder
+// (whose name never begins with cbk_user, so the collection chooser never lists it), are flushed to the disk,
+// and the temporary file is renamed over the old one. A missing folder is created. On failure the old file
+// stays as it was, the temporary file is removed, and `error` says why.
+bool replaceFileAtomically(const QString& path, const QByteArray& bytes, QString& error);
+
+// A text file as the program writes all its files: UTF-8 without a byte order mark, every line ending in
+// CR LF. The lines are collected in memory; nothing reaches the disk before commit().
+class AtomicTextFile {
+public:
+    explicit AtomicTextFile(QString path);
+
+    void writeLine(const QString& line);
+    // Replaces the file (replaceFileAtomically); false when that failed, errorString() tells why.
+    bool commit();
+
+    const QString& path() const { return m_path; }
+    const QString& errorString() const { return m_error; }
+
+private:
+    QString m_path;
+    QString m_text;
+    QString m_error;
+};
+
+// Tells the user that writing `path` failed, in the program's file error box; the program goes on.
+void informWriteFailure(UserMessages& messages, const QString& path, const QString& description);

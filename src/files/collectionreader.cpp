@@ -1,0 +1,276 @@
+#include "files/collectionreader.h"
+
+#include "core/clock.h"
+#include "files/collectionobserver.h"
+#include "files/collectionsettings.h"
+#include "files/fileerror.h"
+#include "files/filenumbers.h"
+#include "files/linetokens.h"
+#include "files/textfile.h"
+#include "files/translations.h"
+#include "model/data.h"
+
+#include <QLocale>
+
+namespace {
+
+const QHash<QString, int>& cellRecords() {
+    static const QHash<QString, int> records{{QStringLiteral("NUM"), 0}, {QStringLiteral("NIN"), 1},
+                                             {QStringLiteral("VAL"), 2}, {QStringLiteral("VIN"), 3},
+                                             {QStringLiteral("VA2"), 4}, {QStringLiteral("VI2"), 5},
+                                             {QStringLiteral("HID"), 6}, {QStringLiteral("DUC"), 7}};
+    return records;
+}
+
+// Languages whose script the heading font "MS Sans Serif" shows.
+bool needsSansSerif(int language) { return language == 3 || language == 10 || language == 12 || language == 14; }
+
+} // namespace
+
+qint16 Data::loadUserData(const QString& path, CollectionLoadObserver& observer) {
+    return CollectionReader(*this, path, observer).read();
+}
+
+CollectionReader::CollectionReader(Data& data, const QString& path, CollectionLoadObserver& observer)
+    : m_data(data), m_path(path), m_observer(observer) {
+    for (const SettingLine& setting : collectionSettings())
+        m_settings.insert(setting.tag, &setting);
+}
+
+qint16 CollectionReader::read() {
+    setDefaults();
+    m_observer.setProgressCaption(translate(QStringLiteral("LOAD_USERDATA")));
+    const auto lines = readTextLines(m_path);
+    if (!lines)
+        throw FileError(m_path, FileError::FileNotFound, QStringLiteral("File not found"));
+    for (const QString& line : *lines) {
+        ++m_lineNumber;
+        if (isCommentLine(line))
+            continue;
+        try {
+            QString tag, rest;
+            if (!splitTaggedLine(line, tag, rest))
+                throw FileError(m_path, FileError::InputPastEnd, QStringLiteral("Input past end of file"));
+            readLine(tag, rest);
+        } catch (const FileError& error) {
+            throw FileError(m_path, error.number(), error.description() + QStringLiteral(" [line %1]").arg(m_lineNumber),
+                            error.source());
+        }
+    }
+    m_observer.addCountry();
+    m_data.changeMaybeTreatment();
+    return m_knownCountries;
+}
+
+void CollectionReader::setDefaults() {
+    m_data.setTabIconMode(3);
+    m_data.setInnerTabIconMode(3);
+    m_data.setReportsReportColour(QStringLiteral("#E2E2E2"));
+    m_data.setReportsHeadlineColour(QStringLiteral("#D7D7EC"));
+    m_data.setReportsLegendColour(QStringLiteral("#BCBCDE"));
+    m_data.setReportsTableColour(QStringLiteral("#E9E9F3"));
+    m_data.setReportsBorderColour(QStringLiteral("#8F8F8F"));
+    m_data.setReportsTableSetsColour(QStringLiteral("#E1E1FF"));
+    m_data.setHtmlReportTableWidth(600);
+    m_data.setCoinDetailTabsDefaultTab(2);
+    m_data.setTreatMaybeSpecialAsSpecial(true);
+    m_data.setHideValue2Columns(true);
+    m_data.setTrackChanges(true);
+    m_data.setTrackChangesPeriod(0);
+    m_data.setTrackChangesDate(today());
+}
+
+void CollectionReader::readLine(const QString& tag, QString& rest) {
+    if (readHeadLine(tag, rest) || readSettingLine(tag, rest))
+        return;
+    const auto record = cellRecords().constFind(tag);
+    if (record != cellRecords().constEnd())
+        readCellRecord(static_cast<Record>(*record), rest);
+    else if (tag == QLatin1String("CUC"))
+        readCoinComment(rest);
+    // DAT and unknown tags are skipped.
+}
+
+bool CollectionReader::readHeadLine(const QString& tag, QString& rest) {
+    if (tag == QLatin1String("VER")) {
+        const int major = number(rest);
+        const int minor = number(rest);
+        const int revision = number(rest);
+        if (versionNumber(major, minor, revision) < kFirstVersionWithCoinSets)
+            m_oldFormat = true;
+    } else if (tag == QLatin1String("LAN")) {
+        setLanguage(number(rest));
+        if (needsSansSerif(language()))
+            m_observer.changeFont(QStringLiteral("MS Sans Serif"));
+    } else if (tag == QLatin1String("LA2")) {
+        setSecondLanguage(number(rest));
+    } else if (tag == QLatin1String("USE")) {
+        m_data.setUserName(rest);
+    } else if (tag == QLatin1String("TCD")) {
+        readTrackingDate(trackingDateText(rest));
+    } else if (tag == QLatin1String("12O")) {
+        hideOldCountries(rest);
+    } else if (tag == QLatin1String("CDI")) {
+        int m = 0;
+        ::countryCoinSet& country = countryOf(rest, m);
+        country.setDisplayIndex(number(rest));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CollectionReader::readSettingLine(const QString& tag, const QString& rest) {
+    const SettingLine* setting = m_settings.value(tag);
+    if (!setting)
+        return false;
+    setting->read(m_data, rest);
+    if (tag == QLatin1String("TC2"))
+        readTrackingDate(m_data.trackChangesDate());
+    return true;
+}
+
+// The initial counts and values of NIN, VIN and VI2 hold only while the stored tracking period still runs;
+// once it is over it starts again today, from the values just read.
+void CollectionReader::readTrackingDate(const QDate& date) {
+    m_data.setTrackChangesDate(date);
+    m_periodRunning = !m_data.trackerResetNecessary();
+    if (!m_periodRunning)
+        m_data.setTrackChangesDate(today());
+}
+
+// The obsolete TCD line holds the date in the locale's short format; a two-digit year field also takes four.
+QDate CollectionReader::trackingDateText(const QString& text) const {
+    const QLocale locale;
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    QDate date = locale.toDate(text, format);
+    if (!date.isValid() && !format.contains(QLatin1String("yyyy")))
+        date = locale.toDate(text, format.replace(QLatin1String("yy"), QLatin1String("yyyy")));
+    if (!date.isValid())
+        throw FileError(m_path, FileError::TypeMismatch, QStringLiteral("Type mismatch (%1)").arg(text));
+    return date;
+}
+
+void CollectionReader::hideOldCountries(const QString& rest) {
+    if (!convertedFlag(rest))
+        return;
+    for (int i = 12; i <= 14; ++i)
+        if (::countryCoinSet* country = m_data.existingCountry(i))
+            country->setDisplayIndex(-1);
+}
+
+void CollectionReader::readCellRecord(Record kind, QString& rest) {
+    const CellAddress at = readCellAddress(rest, kind != Record::HID);
+    ::coin& theCoin = cellCoin(at);
+    const int y = at.y;
+    const int s = at.s;
+    switch (kind) {
+    case Record::NUM: {
+        advanceProgress(at.m);
+        const qint16 n = number(rest);
+        theCoin.setNumbers(y, s, n);
+        theCoin.setNumbersInitial(y, s, n);
+        break;
+    }
+    case Record::NIN:
+        if (m_periodRunning)
+            theCoin.setNumbersInitial(y, s, number(rest));
+        break;
+    case Record::VAL: {
+        const double value = convertedNumber(rest);
+        theCoin.setValue(y, s, value);
+        theCoin.setValueInitial(y, s, value);
+        break;
+    }
+    case Record::VIN:
+        if (m_periodRunning)
+            theCoin.setValueInitial(y, s, convertedNumber(rest));
+        break;
+    case Record::VA2: {
+        const double value = convertedNumber(rest);
+        theCoin.setValue2(y, s, value);
+        theCoin.setValue2Initial(y, s, value);
+        break;
+    }
+    case Record::VI2:
+        if (m_periodRunning)
+            theCoin.setValue2Initial(y, s, convertedNumber(rest));
+        break;
+    case Record::HID:
+        theCoin.setHide(y, s, convertedFlag(rest));
+        break;
+    case Record::DUC:
+        theCoin.setDetailUserComment(y, s, rest);
+        break;
+    }
+}
+
+void CollectionReader::readCoinComment(QString& rest) {
+    int m = 0;
+    countryOf(rest, m);
+    const int k = m_oldFormat ? 0 : number(rest);
+    const int c = number(rest);
+    coinOf(m, k, c).setUserComment(QString(rest).replace(QLatin1Char('#'), QLatin1Char('\n')));
+}
+
+// Older catalogues kept a country's later coin sets in coin set 0 (years 10 and 11 of country 0) and had an
+// extra stamping place for country 16's coin 17; such records move to where the catalogue has them now.
+CollectionReader::CellAddress CollectionReader::readCellAddress(QString& rest, bool migrate) {
+    CellAddress at{};
+    countryOf(rest, at.m);
+    at.k = migrate && m_oldFormat ? 0 : number(rest);
+    at.c = number(rest);
+    at.y = number(rest);
+    if (migrate && at.m == 0 && at.k == 0 && at.c < 8 && (at.y == 10 || at.y == 11))
+        at.k = at.y - 9;
+    at.s = number(rest);
+    if (migrate && at.m == 16 && at.c == 17 && at.s == 2)
+        at.s = 1;
+    return at;
+}
+
+// A record may only name the unknown cell (0, 0) or a real variant of a coin the catalogue has.
+::coin& CollectionReader::cellCoin(const CellAddress& at) {
+    ::coin& theCoin = coinOf(at.m, at.k, at.c);
+    const bool unknownCell = at.y == 0 && at.s == 0;
+    const bool variant = at.y >= 1 && at.y <= theCoin.numberOfYears() && at.s >= 1 && at.s <= theCoin.numberOfStampPlaces();
+    if (!unknownCell && !variant)
+        outsideCatalogue(QStringLiteral("country %1, coin set %2, coin %3, year %4, stamping place %5")
+                             .arg(at.m)
+                             .arg(at.k)
+                             .arg(at.c)
+                             .arg(at.y)
+                             .arg(at.s));
+    return theCoin;
+}
+
+::coin& CollectionReader::coinOf(int m, int k, int c) {
+    ::countryCoinSet* country = m_data.existingCountry(m);
+    ::coinset* set = country ? country->existingCoinset(k) : nullptr;
+    ::coin* theCoin = set ? set->existingCoin(c) : nullptr;
+    if (!theCoin)
+        outsideCatalogue(QStringLiteral("country %1, coin set %2, coin %3").arg(m).arg(k).arg(c));
+    return *theCoin;
+}
+
+::countryCoinSet& CollectionReader::countryOf(QString& rest, int& m) {
+    m = number(rest);
+    m_knownCountries = static_cast<qint16>(m + 1);
+    ::countryCoinSet* country = m_data.existingCountry(m);
+    if (!country)
+        outsideCatalogue(QStringLiteral("country %1").arg(m));
+    return *country;
+}
+
+qint16 CollectionReader::number(QString& rest) { return takeNumber(rest, m_path); }
+
+void CollectionReader::advanceProgress(int m) {
+    if (m == m_progressCountry)
+        return;
+    m_observer.addCountry();
+    m_progressCountry = m;
+}
+
+void CollectionReader::outsideCatalogue(const QString& address) {
+    throw FileError(m_path, FileError::SubscriptOutOfRange, QStringLiteral("Subscript out of range (%1)").arg(address));
+}
