@@ -1,0 +1,66 @@
+#include "ui/controls/animationview.h"
+
+#include <QMovie>
+#include <QPainter>
+
+AnimationView::AnimationView(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
+
+AnimationView::AnimationView(const QString& name, QWidget* parent) : AnimationView(parent) {
+    setObjectName(name);
+}
+
+bool AnimationView::loadFile(const QString& path) {
+    delete m_movie;
+    m_movie = nullptr;
+    update();
+    // A file counts as loaded once its first frame could be read, not when its header merely looks right.
+    auto* movie = new QMovie(path, QByteArray(), this);
+    if (movie->isValid())
+        movie->start();
+    if (movie->currentPixmap().isNull()) {
+        delete movie;
+        return false;
+    }
+    m_movie = movie;
+    connect(movie, &QMovie::frameChanged, this, qOverload<>(&QWidget::update));
+    if (!isVisible())
+        movie->setPaused(true);
+    return true;
+}
+
+QString AnimationView::fileName() const { return m_movie ? m_movie->fileName() : QString(); }
+
+QColor AnimationView::backgroundColour() const { return palette().color(backgroundRole()); }
+
+void AnimationView::setBackgroundColour(const QColor& colour) {
+    QPalette p = palette();
+    p.setColor(backgroundRole(), colour);
+    setPalette(p);
+}
+
+QSize AnimationView::sizeHint() const {
+    if (m_movie && !m_movie->currentPixmap().isNull())
+        return m_movie->currentPixmap().deviceIndependentSize().toSize();
+    return QSize(105, 49);
+}
+
+void AnimationView::paintEvent(QPaintEvent*) {
+    if (!m_movie)
+        return;
+    const QPixmap frame = m_movie->currentPixmap();
+    const QSize size = frame.deviceIndependentSize().toSize();
+    QPainter painter(this);
+    painter.drawPixmap(QRect(rect().center() - QPoint(size.width() / 2, size.height() / 2), size), frame);
+}
+
+void AnimationView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_movie && m_movie->state() == QMovie::Paused)
+        m_movie->setPaused(false);
+}
+
+void AnimationView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (m_movie && m_movie->state() == QMovie::Running)
+        m_movie->setPaused(true);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class ImageList;
+class QTabBar;
+
+// A strip of tabs above a client area. Tabs are numbered from 1 without gaps. The strip only chooses:
+// the window places its page containers in clientRect() and brings the right one into view in its
+// handler of clicked().
+//
+// clicked() is the strip's click handling. It runs for every click of the user on a tab (also on the
+// selected one), for every tab chosen with the keyboard, and inside setSelectedTab() before that call
+// returns. Adding, removing and clearing tabs never run it.
+//
+// Positions outside the strip throw std::out_of_range.
+class TabStrip : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TabStrip(QWidget* parent = nullptr);
+    TabStrip(const QString& name, QWidget* parent = nullptr);
+
+    int count() const;
+    // Inserts a tab at position 1 … count() + 1; the tabs from that position on move up by one.
+    void addTab(int position, const QString& caption);
+    void appendTab(const QString& caption) { addTab(count() + 1, caption); }
+    void removeTab(int position);
+    void clear();
+
+    QString caption(int position) const;
+    void setCaption(int position, const QString& caption);
+
+    // The picture of a tab: its position in the attached image list, 0 for none.
+    int tabImage(int position) const;
+    void setTabImage(int position, int image);
+    // The list stays owned by the caller and must outlive the strip; attaching a list shows the pictures
+    // already chosen for the tabs.
+    void setImageList(const ImageList* list);
+    const ImageList* imageList() const { return m_images; }
+
+    // The position of the tab selected last by the user or the program; 0 while the strip is empty.
+    int selectedTab() const;
+    // Selects the tab and runs the click handling before returning, as a user's click does.
+    void setSelectedTab(int position);
+
+    // The area below the tabs, in the strip's own coordinates.
+    QRect clientRect() const;
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void checkPosition(int position, int last) const;
+    int barHeight() const;
+    void placeBar();
+    void showTabImage(int index);
+    void onCurrentChanged();
+    void onTabPressed(int index);
+
+    QTabBar* m_bar;
+    const ImageList* m_images = nullptr;
+    bool m_changingTabs = false;
+};
