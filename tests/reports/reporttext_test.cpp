@@ -1,0 +1,51 @@
+#include "files/translations.h"
+#include "reports/reporttext.h"
+#include "support/recorder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ReportTextTest : ::testing::Test {
+    void SetUp() override {
+        useProgramFolder(QStringLiteral("reportcatalogue"));
+        setLanguage(1);
+        setSecondLanguage(1);
+    }
+    void TearDown() override { setLanguage(1); }
+};
+
+TEST_F(ReportTextTest, AlignRightAndCenterTextPadOrKeepTheRightmostCharacters) {
+    struct Case { const char* text; int width; const char* right; const char* centred; };
+    const Case cases[] = {
+        {"abc", 5, "  abc", " abc "},   {"abcdef", 4, "cdef", "cdef"}, {"abc", 8, "     abc", "  abc   "},
+        {"ab", 8, "      ab", "   ab   "}, {"abcd", 4, "abcd", "abcd"}, {"", 3, "   ", "   "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(alignRight(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.right)) << c.text << c.width;
+        EXPECT_EQ(centerText(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.centred)) << c.text << c.width;
+    }
+}
+
+TEST_F(ReportTextTest, TranslatedAlignRightPadsButNeverShortens) {
+    EXPECT_EQ(translatedAlignRight(QStringLiteral("OF"), 3), QStringLiteral(" of"));
+    EXPECT_EQ(translatedAlignRight(QStringLiteral("OF"), 2), QStringLiteral("of"));
+    EXPECT_EQ(translatedAlignRight(QStringLiteral("COUNTRY"), 3), QStringLiteral("Country"));
+}
+
+TEST_F(ReportTextTest, UmlautsAreTransliteratedForTextAndEscapedForHtmlExceptInLanguage12) {
+    const QString text = QStringLiteral("Äpfel Öl Übel ärgern öde über Straße <b> & co");
+    EXPECT_EQ(transliterateUmlauts(text), QStringLiteral("Aepfel Oel Uebel aergern oede ueber Strasse <b> & co"));
+    EXPECT_EQ(escapeUmlautsHtml(text),
+              QStringLiteral("&Auml;pfel &Ouml;l &Uuml;bel &auml;rgern &ouml;de &uuml;ber Stra&szlig;e <b> & co"));
+    setLanguage(12);
+    EXPECT_EQ(escapeUmlautsHtml(text), text);
+}
+
+TEST_F(ReportTextTest, CapitalizeFirstRaisesOnlyTheFirstCharacter) {
+    EXPECT_EQ(capitalizeFirst(QStringLiteral("pieces of eight")), QStringLiteral("Pieces of eight"));
+    EXPECT_EQ(capitalizeFirst(QStringLiteral("über")), QStringLiteral("Über"));
+    EXPECT_EQ(capitalizeFirst(QString()), QString());
+}
+
+} // namespace
