@@ -1,0 +1,446 @@
+"""Sentence templates of the catalogue texts, one set per shipped language.
+
+Every text the generator writes in running language is built here from facts, so that each language has
+its own word order, prepositions and number format instead of a translated English sentence.
+"""
+
+import re
+
+# Catalogue language numbers and the short names the sources use.
+LANGUAGES = [(0, 'de'), (1, 'en'), (2, 'fr'), (4, 'it'), (5, 'es'), (6, 'nl')]
+MAIN_LANGUAGES = [(0, 'de'), (1, 'en')]
+EXTRA_LANGUAGES = [(2, 'fr'), (4, 'it'), (5, 'es'), (6, 'nl')]
+
+LANGUAGE_NAMES = {'de': 'Deutsch', 'en': 'English', 'fr': 'Français', 'it': 'Italiano', 'es': 'Español',
+                  'nl': 'Nederlands'}
+
+MONTHS = {
+    'de': ['Januar', 'Februar', 'März', 'April', 'Mai', 'Juni', 'Juli', 'August', 'September', 'Oktober',
+           'November', 'Dezember'],
+    'en': ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October',
+           'November', 'December'],
+    'fr': ['janvier', 'février', 'mars', 'avril', 'mai', 'juin', 'juillet', 'août', 'septembre', 'octobre',
+           'novembre', 'décembre'],
+    'it': ['gennaio', 'febbraio', 'marzo', 'aprile', 'maggio', 'giugno', 'luglio', 'agosto', 'settembre',
+           'ottobre', 'novembre', 'dicembre'],
+    'es': ['enero', 'febrero', 'marzo', 'abril', 'mayo', 'junio', 'julio', 'agosto', 'septiembre', 'octubre',
+           'noviembre', 'diciembre'],
+    'nl': ['januari', 'februari', 'maart', 'april', 'mei', 'juni', 'juli', 'augustus', 'september', 'oktober',
+           'november', 'december'],
+}
+
+ORDINALS = {  # first .. fourth, for quarters and halves
+    'de': ['ersten', 'zweiten', 'dritten', 'vierten'],
+    'en': ['first', 'second', 'third', 'fourth'],
+    'fr': ['premier', 'deuxième', 'troisième', 'quatrième'],
+    'it': ['primo', 'secondo', 'terzo', 'quarto'],
+    'es': ['primer', 'segundo', 'tercer', 'cuarto'],
+    'nl': ['eerste', 'tweede', 'derde', 'vierde'],
+}
+HALF_ORDINALS = {  # the feminine or neuter forms some languages need for halves of a year
+    'de': ['ersten', 'zweiten'], 'en': ['first', 'second'], 'fr': ['premier', 'second'],
+    'it': ['primo', 'secondo'], 'es': ['primer', 'segundo'], 'nl': ['eerste', 'tweede'],
+}
+
+SEASONS = {  # spring, summer, autumn with the article or preposition the season takes after "in"
+    'de': ['im Frühjahr', 'im Sommer', 'im Herbst'],
+    'en': ['in spring', 'in summer', 'in autumn'],
+    'fr': ['au printemps', 'en été', 'en automne'],
+    'it': ['nella primavera del', "nell'estate del", "nell'autunno del"],
+    'es': ['en la primavera de', 'en el verano de', 'en el otoño de'],
+    'nl': ['in het voorjaar van', 'in de zomer van', 'in het najaar van'],
+}
+SEASON_INDEX = {'spring': 0, 'summer': 1, 'autumn': 2}
+
+OR = {'de': 'oder', 'en': 'or', 'fr': 'ou', 'it': 'o', 'es': 'o', 'nl': 'of'}
+AND = {'de': 'und', 'en': 'and', 'fr': 'et', 'it': 'e', 'es': 'y', 'nl': 'en'}
+SINCE = {'de': 'seit', 'en': 'since', 'fr': 'depuis', 'it': 'dal', 'es': 'desde', 'nl': 'sinds'}
+
+
+# ---------------------------------------------------------------------------------------------------
+# Numbers
+
+def group_digits(n, lang):
+    """A whole number with the thousands separator of the language (no-break space in French)."""
+    sep = {'de': '.', 'en': ',', 'fr': '\u00a0', 'it': '.', 'es': '.', 'nl': '.'}[lang]
+    text = str(n)
+    groups = []
+    while len(text) > 3:
+        groups.insert(0, text[-3:])
+        text = text[:-3]
+    groups.insert(0, text)
+    return sep.join(groups)
+
+
+def join_list(items, lang):
+    """a, b and c"""
+    if len(items) == 1:
+        return items[0]
+    return ', '.join(items[:-1]) + ' ' + AND[lang] + ' ' + items[-1]
+
+
+# ---------------------------------------------------------------------------------------------------
+# Issue dates as the sources write them ("June 2004", "First quarter of 2022", "Spring/Summer 2020", ...)
+
+_MONTH_NUMBER = {name.lower(): i for i, name in enumerate(MONTHS['en'])}
+_ORDINAL_NUMBER = {'first': 1, '1st': 1, 'second': 2, '2nd': 2, 'third': 3, '3rd': 3, 'fourth': 4, '4th': 4,
+                   'last': 4}
+
+
+def parse_issue_date(text):
+    """The issue date as (kind, values, year); None when the text is empty. Unknown forms are an error."""
+    text = text.strip()
+    if not text:
+        return None
+    m = re.fullmatch(r'(\d{1,2}) (\w+) (\d{4})', text)
+    if m and m.group(2).lower() in _MONTH_NUMBER:
+        return ('day', [int(m.group(1)), _MONTH_NUMBER[m.group(2).lower()]], int(m.group(3)))
+    m = re.fullmatch(r'(\w+) ?([-/]) ?(\w+) (\d{4})', text)
+    if m and m.group(1).lower() in _MONTH_NUMBER and m.group(3).lower() in _MONTH_NUMBER:
+        kind = 'month_range' if m.group(2) == '-' else 'month_either'
+        return (kind, [_MONTH_NUMBER[m.group(1).lower()], _MONTH_NUMBER[m.group(3).lower()]], int(m.group(4)))
+    m = re.fullmatch(r'(\w+) (\d{4})', text)
+    if m and m.group(1).lower() in _MONTH_NUMBER:
+        return ('month', [_MONTH_NUMBER[m.group(1).lower()]], int(m.group(2)))
+    if m and m.group(1).lower() in SEASON_INDEX:
+        return ('season', [SEASON_INDEX[m.group(1).lower()]], int(m.group(2)))
+    m = re.fullmatch(r'(\w+)/(\w+) (\d{4})', text)
+    if m and m.group(1).lower() in SEASON_INDEX and m.group(2).lower() in SEASON_INDEX:
+        return ('season', [SEASON_INDEX[m.group(1).lower()], SEASON_INDEX[m.group(2).lower()]], int(m.group(3)))
+    m = re.fullmatch(r'(\w+)(?:/(\w+))? quarter (?:of )?(\d{4})', text, re.IGNORECASE)
+    if m:
+        quarters = [_ORDINAL_NUMBER[g.lower()] for g in m.groups()[:2] if g]
+        return ('quarter', quarters, int(m.group(3)))
+    m = re.fullmatch(r'(\w+) half (?:of )?(\d{4})', text, re.IGNORECASE)
+    if m:
+        return ('half', [_ORDINAL_NUMBER[m.group(1).lower()]], int(m.group(2)))
+    raise ValueError('issue date not understood: ' + text)
+
+
+def issue_date_phrase(date, lang):
+    """The adverbial of time for "issued ...": "in June 2004", "im ersten Quartal 2022", ..."""
+    kind, values, year = date
+    mon = MONTHS[lang]
+    if kind == 'day':
+        day, month = values
+        return {'de': f'am {day}. {mon[month]} {year}', 'en': f'on {day} {mon[month]} {year}',
+                'fr': f"le {'1er' if day == 1 else day} {mon[month]} {year}",
+                'it': f"il {'1º' if day == 1 else day} {mon[month]} {year}",
+                'es': f'el {day} de {mon[month]} de {year}', 'nl': f'op {day} {mon[month]} {year}'}[lang]
+    if kind == 'month':
+        month = mon[values[0]]
+        return {'de': f'im {month} {year}', 'en': f'in {month} {year}', 'fr': f'en {month} {year}',
+                'it': f'nel mese di {month} {year}', 'es': f'en {month} de {year}', 'nl': f'in {month} {year}'}[lang]
+    if kind == 'month_range':
+        a, b = mon[values[0]], mon[values[1]]
+        return {'de': f'zwischen {a} und {b} {year}', 'en': f'between {a} and {b} {year}',
+                'fr': f'entre {a} et {b} {year}', 'it': f'tra {a} e {b} {year}',
+                'es': f'entre {a} y {b} de {year}', 'nl': f'tussen {a} en {b} {year}'}[lang]
+    if kind == 'month_either':
+        a, b = mon[values[0]], mon[values[1]]
+        return {'de': f'im {a} oder {b} {year}', 'en': f'in {a} or {b} {year}', 'fr': f'en {a} ou {b} {year}',
+                'it': f'nel mese di {a} o di {b} {year}', 'es': f'en {a} o {b} de {year}',
+                'nl': f'in {a} of {b} {year}'}[lang]
+    if kind == 'quarter':
+        ords = [ORDINALS[lang][q - 1] for q in values]
+        which = f' {OR[lang]} '.join(ords)
+        return {'de': f'im {which} Quartal {year}', 'en': f'in the {which} quarter of {year}',
+                'fr': f'au {which} trimestre {year}', 'it': f'nel {which} trimestre del {year}',
+                'es': f'en el {which} trimestre de {year}', 'nl': f'in het {which} kwartaal van {year}'}[lang]
+    if kind == 'half':
+        which = HALF_ORDINALS[lang][values[0] - 1]
+        return {'de': f'im {which} Halbjahr {year}', 'en': f'in the {which} half of {year}',
+                'fr': f'au {which} semestre {year}', 'it': f'nel {which} semestre del {year}',
+                'es': f'en el {which} semestre de {year}', 'nl': f'in de {which} helft van {year}'}[lang]
+    if kind == 'season':
+        parts = [SEASONS[lang][s] for s in values]
+        if lang in ('de', 'en', 'fr'):
+            return f' {OR[lang]} '.join(parts) + f' {year}'
+        if lang == 'es' and len(parts) == 2:
+            return parts[0][:-3] + ' o ' + parts[1][3:-3] + f' de {year}'
+        if lang == 'it' and len(parts) == 2:
+            return parts[0][:-4] + ' o ' + parts[1][:-4] + f' del {year}'
+        if lang == 'nl' and len(parts) == 2:
+            return parts[0][:-4] + ' of ' + parts[1][3:-4] + f' van {year}'
+        return parts[0] + f' {year}'
+    raise ValueError(kind)
+
+
+# ---------------------------------------------------------------------------------------------------
+# Mints
+
+UNDOCUMENTED_MINT = {
+    'de': 'Prägestätte nicht belegt', 'en': 'Mint not documented', 'fr': 'Atelier non documenté',
+    'it': 'Zecca non documentata', 'es': 'Ceca no documentada', 'nl': 'Munthuis niet gedocumenteerd',
+}
+MINT_OF_THE_YEAR = {
+    'de': 'Prägestätte des Ausgabejahres', 'en': 'Mint of the year of issue', 'fr': "Atelier de l'année d'émission",
+    'it': "Zecca dell'anno di emissione", 'es': 'Ceca del año de emisión', 'nl': 'Munthuis van het uitgiftejaar',
+}
+COMMEMORATIVE_WORD = {
+    'de': '2-Euro-Gedenkmünze', 'en': '2-euro commemorative coin', 'fr': 'pièce commémorative de 2 euros',
+    'it': 'moneta commemorativa da 2 euro', 'es': 'moneda conmemorativa de 2 euros', 'nl': 'herdenkingsmunt van 2 euro',
+}
+
+
+def mint_name(city, org, mark=''):
+    """The name of a stamping place; its first word is the short name the lists use (mark or city)."""
+    if mark:
+        return f'{mark} ({city})'
+    return f'{city} ({org})'
+
+
+def year_mint_name(regular, commemorative, lang):
+    """The name of the one stamping place of a country without mint marks for one year.
+
+    regular: list of (city, org) that struck the regular coins of the year (empty when not documented);
+    commemorative: (city, org) that struck a commemorative coin of the year elsewhere, or None."""
+    if len(regular) == 1:
+        base = mint_name(*regular[0])
+    elif regular:
+        base = ' / '.join(city for city, _ in regular)
+    else:
+        base = None
+    if commemorative is None:
+        return base or UNDOCUMENTED_MINT[lang]
+    comm = f'{commemorative[0]} ({COMMEMORATIVE_WORD[lang]})'
+    if base is None:
+        return comm
+    return f'{regular[0][0]}; {comm}' if len(regular) == 1 else f'{base}; {comm}'
+
+
+# ---------------------------------------------------------------------------------------------------
+# Coin sets
+
+def year_range(first, last, lang, open_end):
+    """1999-2007, 2008, or "since 2014" for a series still being struck. ASCII hyphen: the text
+    reports transliterate only letters."""
+    if open_end:
+        return f'{SINCE[lang]} {first}'
+    if first == last:
+        return str(first)
+    return f'{first}-{last}'
+
+
+def coinset_name(label, first, last, lang, open_end):
+    return f'{label} ({year_range(first, last, lang, open_end)})'
+
+
+_CENT_WORD = {'de': 'Cent', 'en': 'cent', 'fr': 'centimes', 'it': 'centesimi', 'es': 'céntimos', 'nl': 'cent'}
+_CENT_ONE = {'de': 'Cent', 'en': 'cent', 'fr': 'centime', 'it': 'centesimo', 'es': 'céntimo', 'nl': 'cent'}
+_EURO_WORD = {'de': 'Euro', 'en': 'euro', 'fr': 'euros', 'it': 'euro', 'es': 'euros', 'nl': 'euro'}
+_ALL_EIGHT = {'de': 'alle acht Nennwerte', 'en': 'all eight denominations', 'fr': 'les huit valeurs',
+              'it': 'tutti gli otto tagli', 'es': 'los ocho valores', 'nl': 'alle acht waarden'}
+
+
+def denominations(cents, lang):
+    """The denominations of a series in words: "10, 20 und 50 Cent, 1 und 2 Euro"."""
+    if len(cents) == 8:
+        return _ALL_EIGHT[lang]
+    parts = []
+    small = [c for c in cents if c < 100]
+    large = [c // 100 for c in cents if c >= 100]
+    if small:
+        word = _CENT_ONE[lang] if small == [1] else _CENT_WORD[lang]
+        parts.append(join_list([str(c) for c in small], lang) + ' ' + word)
+    if large:
+        word = 'euro' if lang == 'fr' and large == [1] else _EURO_WORD[lang]
+        word = 'euro' if lang == 'es' and large == [1] else word
+        parts.append(join_list([str(e) for e in large], lang) + ' ' + word)
+    return ', '.join(parts)
+
+
+# ---------------------------------------------------------------------------------------------------
+# Commemorative coins: titles and motive texts
+
+JOINT_WORD = {'de': 'Gemeinschaftsausgabe', 'en': 'joint issue', 'fr': 'émission commune',
+              'it': 'emissione congiunta', 'es': 'emisión conjunta', 'nl': 'gezamenlijke uitgifte'}
+
+
+def long_title(country, year, title, joint, lang):
+    kind = f' ({JOINT_WORD[lang]})' if joint else ''
+    return {'de': f'{country}, 2-Euro-Gedenkmünze {year}{kind}: {title}',
+            'en': f'{country}, 2-euro commemorative coin {year}{kind}: {title}',
+            'fr': f'{country}, pièce commémorative de 2 euros {year}{kind} : {title}',
+            'it': f'{country}, moneta commemorativa da 2 euro {year}{kind}: {title}',
+            'es': f'{country}, moneda conmemorativa de 2 euros {year}{kind}: {title}',
+            'nl': f'{country}, herdenkingsmunt van 2 euro {year}{kind}: {title}'}[lang]
+
+
+def _quoted(title, lang):
+    return {'de': f'„{title}“', 'en': f'“{title}”', 'fr': f'« {title} »', 'it': f'«{title}»',
+            'es': f'«{title}»', 'nl': f'‘{title}’'}[lang]
+
+
+def theme_sentence(title, lang, year, date=None, announced=None):
+    """First sentence: when the coin was issued (or announced) and what it is dedicated to.
+
+    date: a parsed issue date or None; announced: None, or 'year' / 'second_half' for coins not yet issued."""
+    t = _quoted(title, lang)
+    if announced:
+        when = {'year': {'de': str(year), 'en': str(year), 'fr': str(year), 'it': f'il {year}', 'es': str(year),
+                         'nl': str(year)},
+                'second_half': {'de': f'das zweite Halbjahr {year}', 'en': f'the second half of {year}',
+                                'fr': f'le second semestre {year}', 'it': f'il secondo semestre del {year}',
+                                'es': f'el segundo semestre de {year}', 'nl': f'de tweede helft van {year}'}}[announced][lang]
+        return {'de': f'Diese 2-Euro-Gedenkmünze, angekündigt für {when}, ist dem Thema {t} gewidmet.',
+                'en': f'This 2-euro commemorative coin, announced for {when}, is dedicated to the theme {t}.',
+                'fr': f'Cette pièce commémorative de 2 euros, annoncée pour {when}, est consacrée au thème {t}.',
+                'it': f'Questa moneta commemorativa da 2 euro, annunciata per {when}, è dedicata al tema {t}.',
+                'es': f'Esta moneda conmemorativa de 2 euros, anunciada para {when}, está dedicada al tema {t}.',
+                'nl': f'Deze herdenkingsmunt van 2 euro, aangekondigd voor {when}, is gewijd aan het thema {t}.'}[lang]
+    if date is None:
+        return {'de': f'Diese 2-Euro-Gedenkmünze des Jahres {year} ist dem Thema {t} gewidmet.',
+                'en': f'This 2-euro commemorative coin of {year} is dedicated to the theme {t}.',
+                'fr': f'Cette pièce commémorative de 2 euros de {year} est consacrée au thème {t}.',
+                'it': f'Questa moneta commemorativa da 2 euro del {year} è dedicata al tema {t}.',
+                'es': f'Esta moneda conmemorativa de 2 euros de {year} está dedicada al tema {t}.',
+                'nl': f'Deze herdenkingsmunt van 2 euro uit {year} is gewijd aan het thema {t}.'}[lang]
+    when = issue_date_phrase(date, lang)
+    return {'de': f'Diese 2-Euro-Gedenkmünze, ausgegeben {when}, ist dem Thema {t} gewidmet.',
+            'en': f'This 2-euro commemorative coin, issued {when}, is dedicated to the theme {t}.',
+            'fr': f'Cette pièce commémorative de 2 euros, émise {when}, est consacrée au thème {t}.',
+            'it': f'Questa moneta commemorativa da 2 euro, emessa {when}, è dedicata al tema {t}.',
+            'es': f'Esta moneda conmemorativa de 2 euros, emitida {when}, está dedicada al tema {t}.',
+            'nl': f'Deze herdenkingsmunt van 2 euro, uitgegeven {when}, is gewijd aan het thema {t}.'}[lang]
+
+
+def joint_sentence(countries, year, lang):
+    return {'de': f'Sie gehört zur Gemeinschaftsausgabe aller {countries} Länder des Euroraums von {year}; das Motiv '
+                  'ist überall gleich, und jede Ausgabe trägt den Namen ihres Ausgabelandes.',
+            'en': f'It belongs to the joint issue of all {countries} euro-area countries of {year}; the design is the '
+                  'same everywhere, and each version carries the name of its issuing country.',
+            'fr': f"Elle fait partie de l'émission commune des {countries} pays de la zone euro de {year} : le motif "
+                  "est partout le même, et chaque version porte le nom de son pays d'émission.",
+            'it': f"Fa parte dell'emissione congiunta di tutti i {countries} paesi dell'area dell'euro del {year}: il "
+                  'disegno è ovunque lo stesso e ogni versione porta il nome del paese che la emette.',
+            'es': f'Forma parte de la emisión conjunta de los {countries} países de la zona del euro de {year}: el '
+                  'diseño es el mismo en todos ellos y cada versión lleva el nombre de su país emisor.',
+            'nl': f'Ze hoort bij de gezamenlijke uitgifte van alle {countries} landen van de eurozone in {year}; het '
+                  'ontwerp is overal gelijk en elke versie draagt de naam van het land van uitgifte.'}[lang]
+
+
+def common_design_sentence(lang):
+    """For a coin of a country outside the euro area that took the design of the year's joint issue."""
+    return {'de': 'Das Land gehört nicht zum Euroraum und verwendete für diese Münze das Motiv der '
+                  'Gemeinschaftsausgabe dieses Jahres.',
+            'en': 'The country is not a member of the euro area and used the design of that year\'s joint issue for '
+                  'this coin.',
+            'fr': "Le pays ne fait pas partie de la zone euro et a repris pour cette pièce le motif de l'émission "
+                  'commune de cette année-là.',
+            'it': "Il paese non fa parte dell'area dell'euro e ha adottato per questa moneta il disegno "
+                  "dell'emissione congiunta di quell'anno.",
+            'es': 'El país no forma parte de la zona del euro y utilizó para esta moneda el diseño de la emisión '
+                  'conjunta de ese año.',
+            'nl': 'Het land is geen lid van de eurozone en gebruikte voor deze munt het ontwerp van de gezamenlijke '
+                  'uitgifte van dat jaar.'}[lang]
+
+
+def position_sentence(index, count, year, lang):
+    """Where the coin stands among the country's national commemoratives of the year (count >= 2)."""
+    if count >= 3:
+        word = {'de': 'drei', 'en': 'three', 'fr': 'trois', 'it': 'tre', 'es': 'tres', 'nl': 'drie'}[lang] \
+            if count == 3 else str(count)
+        return {'de': f'Sie ist eine von {word} nationalen Gedenkmünzen, die das Land {year} ausgegeben hat.',
+                'en': f'It is one of the {word} national commemorative coins the country issued in {year}.',
+                'fr': f"C'est l'une des {word} pièces commémoratives nationales émises par le pays en {year}.",
+                'it': f'È una delle {word} monete commemorative nazionali emesse dal paese nel {year}.',
+                'es': f'Es una de las {word} monedas conmemorativas nacionales que el país emitió en {year}.',
+                'nl': f'Het is een van de {word} nationale herdenkingsmunten die het land in {year} uitgaf.'}[lang]
+    first = index == 0
+    return {'de': f'Sie ist die {"erste" if first else "zweite"} der beiden nationalen Gedenkmünzen des Landes aus '
+                  f'dem Jahr {year}.',
+            'en': f'It is the {"first" if first else "second"} of the country\'s two national commemorative coins '
+                  f'of {year}.',
+            'fr': f'C\'est la {"première" if first else "deuxième"} des deux pièces commémoratives nationales émises '
+                  f'par le pays en {year}.',
+            'it': f'È la {"prima" if first else "seconda"} delle due monete commemorative nazionali emesse dal paese '
+                  f'nel {year}.',
+            'es': f'Es la {"primera" if first else "segunda"} de las dos monedas conmemorativas nacionales que el '
+                  f'país emitió en {year}.',
+            'nl': f'Het is de {"eerste" if first else "tweede"} van de twee nationale herdenkingsmunten die het land '
+                  f'in {year} uitgaf.'}[lang]
+
+
+def mint_sentence(city, org, lang, future):
+    where = f'{city} ({org})'
+    if future:
+        return {'de': f'Geprägt werden soll sie in {where}.', 'en': f'It is to be struck in {where}.',
+                'fr': f'Elle doit être frappée à {where}.', 'it': f'Sarà coniata a {where}.',
+                'es': f'Será acuñada en {where}.', 'nl': f'Ze wordt geslagen in {where}.'}[lang]
+    return {'de': f'Geprägt wurde sie in {where}.', 'en': f'It was struck in {where}.',
+            'fr': f'Elle a été frappée à {where}.', 'it': f'È stata coniata a {where}.',
+            'es': f'Fue acuñada en {where}.', 'nl': f'Ze werd geslagen in {where}.'}[lang]
+
+
+def all_marks_sentence(mints, lang, future):
+    """Struck by every mint of a country with mint marks: mints is a list of (mark, city)."""
+    places = join_list([f'{city} ({mark})' for mark, city in mints], lang)
+    n = {'de': 'fünf', 'en': 'five', 'fr': 'cinq', 'it': 'cinque', 'es': 'cinco', 'nl': 'vijf'}[lang] \
+        if len(mints) == 5 else str(len(mints))
+    if future:
+        return {'de': f'Geprägt werden soll sie in allen {n} Prägestätten des Landes: {places}.',
+                'en': f'It is to be struck by all {n} mints of the country: {places}.',
+                'fr': f'Elle doit être frappée dans les {n} ateliers du pays : {places}.',
+                'it': f'Sarà coniata in tutte le {n} zecche del paese: {places}.',
+                'es': f'Será acuñada en las {n} cecas del país: {places}.',
+                'nl': f'Ze wordt geslagen in alle {n} munthuizen van het land: {places}.'}[lang]
+    return {'de': f'Geprägt wurde sie in allen {n} Prägestätten des Landes: {places}.',
+            'en': f'It was struck by all {n} mints of the country: {places}.',
+            'fr': f'Elle a été frappée dans les {n} ateliers du pays : {places}.',
+            'it': f'È stata coniata in tutte le {n} zecche del paese: {places}.',
+            'es': f'Fue acuñada en las {n} cecas del país: {places}.',
+            'nl': f'Ze werd geslagen in alle {n} munthuizen van het land: {places}.'}[lang]
+
+
+def volume_sentence(volume, lang, shared, ceiling):
+    """The announced issuing volume; shared: the figure covers several mints together; ceiling: "up to"."""
+    v = group_digits(volume, lang)
+    if ceiling:
+        return {'de': f'Geplant ist eine Auflage von bis zu {v} Münzen.',
+                'en': f'An issuing volume of up to {v} coins is planned.',
+                'fr': f"Un volume d'émission de {v} pièces au plus est prévu.",
+                'it': f'È previsto un volume di emissione fino a {v} monete.',
+                'es': f'Está previsto un volumen de emisión de hasta {v} monedas.',
+                'nl': f'Er is een oplage van ten hoogste {v} munten gepland.'}[lang]
+    if shared:
+        return {'de': f'Die angekündigte Auflage aller Prägestätten zusammen beträgt {v} Münzen.',
+                'en': f'The announced issuing volume of all mints together is {v} coins.',
+                'fr': f"Le volume d'émission annoncé, tous ateliers confondus, est de {v} pièces.",
+                'it': f'Il volume di emissione annunciato per tutte le zecche insieme è di {v} monete.',
+                'es': f'El volumen de emisión anunciado para todas las cecas juntas es de {v} monedas.',
+                'nl': f'De aangekondigde oplage van alle munthuizen samen bedraagt {v} munten.'}[lang]
+    return {'de': f'Die angekündigte Auflage beträgt {v} Münzen.',
+            'en': f'The announced issuing volume is {v} coins.',
+            'fr': f"Le volume d'émission annoncé est de {v} pièces.",
+            'it': f'Il volume di emissione annunciato è di {v} monete.',
+            'es': f'El volumen de emisión anunciado es de {v} monedas.',
+            'nl': f'De aangekondigde oplage bedraagt {v} munten.'}[lang]
+
+
+def shared_volume_comment(volume, lang, ceiling):
+    """Mintage remark on each mint's cell when only the total of all mints is known."""
+    v = group_digits(volume, lang)
+    if ceiling:
+        return {'de': f'alle Prägestätten zusammen: bis zu {v}', 'en': f'all mints together: up to {v}',
+                'fr': f'tous ateliers confondus : {v} au plus', 'it': f'tutte le zecche insieme: fino a {v}',
+                'es': f'todas las cecas juntas: hasta {v}', 'nl': f'alle munthuizen samen: ten hoogste {v}'}[lang]
+    return {'de': f'alle Prägestätten zusammen: {v}', 'en': f'all mints together: {v}',
+            'fr': f'tous ateliers confondus : {v}', 'it': f'tutte le zecche insieme: {v}',
+            'es': f'todas las cecas juntas: {v}', 'nl': f'alle munthuizen samen: {v}'}[lang]
+
+
+# ---------------------------------------------------------------------------------------------------
+# Catalogue-wide texts
+
+TITLE = {'de': 'Euromünzen', 'en': 'Euro coins', 'fr': 'Pièces en euros', 'it': 'Monete in euro',
+         'es': 'Monedas de euro', 'nl': 'Euromunten'}
+MAP_TITLE = {'de': 'Karte des Euroraums', 'en': 'Map of the euro area', 'fr': 'Carte de la zone euro',
+             'it': "Mappa dell'area dell'euro", 'es': 'Mapa de la zona del euro', 'nl': 'Kaart van de eurozone'}
+CONTENT_TITLES = {
+    'euro_coins': {'de': 'Die Euromünzen', 'en': 'The euro coins', 'fr': 'Les pièces en euros',
+                   'it': 'Le monete in euro', 'es': 'Las monedas de euro', 'nl': 'De euromunten'},
+    'about': {'de': 'Über diesen Katalog', 'en': 'About this catalogue', 'fr': 'À propos de ce catalogue',
+              'it': 'Informazioni su questo catalogo', 'es': 'Acerca de este catálogo', 'nl': 'Over deze catalogus'},
+}
+MAP_NOTICE = 'Map: drawn for Coinbrook'

@@ -1,0 +1,98 @@
+"""Reading the files of tools/catalogue/sources/ into plain Python structures."""
+
+import csv
+import os
+import re
+
+SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'sources')
+FACTS = os.path.join(SOURCES, 'facts')
+
+
+def _csv(path):
+    with open(path, encoding='utf-8', newline='') as f:
+        return list(csv.DictReader(f))
+
+
+def facts(name):
+    return _csv(os.path.join(FACTS, name))
+
+
+def country_names():
+    """{code: {lang: (name, display name, short name)}}"""
+    result = {}
+    for row in _csv(os.path.join(SOURCES, 'country_names.csv')):
+        result.setdefault(row['code'], {})[row['lang']] = (row['name'], row['display_name'], row['short_name'])
+    return result
+
+
+def mint_names():
+    """{mint id: {lang: (city, organisation)}}"""
+    result = {}
+    for row in _csv(os.path.join(SOURCES, 'mint_names.csv')):
+        result.setdefault(row['mint'], {})[row['lang']] = (row['city'], row['organisation'])
+    return result
+
+
+def coinset_labels():
+    """{(code, series number): {lang: label}}"""
+    result = {}
+    for row in _csv(os.path.join(SOURCES, 'coinset_labels.csv')):
+        result[(row['code'], int(row['series']))] = {k: v for k, v in row.items() if k not in ('code', 'series')}
+    return result
+
+
+def commemorative_titles():
+    """{(code or '*' for a joint issue, year, English title of the facts): {lang: title}}
+
+    The facts carry English and German titles; this file adds the other languages and, where a facts title
+    holds more than a title (an announcement), the English and German title to use instead."""
+    result = {}
+    with open(os.path.join(SOURCES, 'titles.txt'), encoding='utf-8') as f:
+        lines = [line.rstrip('\n') for line in f if line.strip() and not line.startswith('#')]
+    header = lines[0].split('|')
+    for line in lines[1:]:
+        fields = dict(zip(header, line.split('|')))
+        key = (fields['code'], int(fields['year']), fields['title_en'])
+        if key in result:
+            raise ValueError(f'title listed twice: {key}')
+        result[key] = {lang: fields[lang] for lang in ('fr', 'it', 'es', 'nl', 'en', 'de') if fields[lang]}
+    return result
+
+
+def ui_texts():
+    """{key: {lang: text}} in the order of the file."""
+    result = {}
+    key = None
+    with open(os.path.join(SOURCES, 'ui_texts.txt'), encoding='utf-8') as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip('\n')
+            if not line.strip() or line.startswith('#'):
+                continue
+            m = re.fullmatch(r'  ([a-z]{2}): (.*)', line)
+            if m:
+                if key is None or m.group(1) in result[key]:
+                    raise ValueError(f'ui_texts.txt line {number}: text outside a key or repeated')
+                text = m.group(2)
+                if len(text) >= 2 and text.startswith('"') and text.endswith('"'):
+                    text = text[1:-1]
+                result[key][m.group(1)] = text
+            elif re.fullmatch(r'[A-Z0-9_]+', line):
+                if line in result:
+                    raise ValueError(f'ui_texts.txt line {number}: key {line} repeated')
+                key = line
+                result[key] = {}
+            else:
+                raise ValueError(f'ui_texts.txt line {number} not understood: {line}')
+    return result
+
+
+def facts_counts_per_year():
+    """The commemoratives per year as the facts README states them (column "this file")."""
+    counts = {}
+    with open(os.path.join(FACTS, 'README.md'), encoding='utf-8') as f:
+        for line in f:
+            m = re.match(r'\| (\d{4}) \|(.*)\|\s*$', line)
+            if m:
+                cells = [c.strip() for c in m.group(2).split('|')]
+                counts[int(m.group(1))] = int(cells[3])
+    return counts
