@@ -1,3 +1,4 @@
+#include "core/helpers.h"
 #include "ui/controls/grid.h"
 #include "qtprinters.h"
 
@@ -107,14 +108,21 @@ TEST(Grid, HiddenColumnsKeepTheirTextsAndSortTheRows) {
 TEST(Grid, ClicksMoveTheCurrentCellAndReportTheMouseCell) {
     ShownGrid s(6, 5);
     EventLog log(s.grid);
-    QTest::mouseClick(s.mouseArea(), Qt::LeftButton, Qt::ShiftModifier, s.at(3, 2));
-    QTest::mouseClick(s.mouseArea(), Qt::LeftButton, Qt::NoModifier, s.at(0, 4));
+    const QList<QPair<QPoint, Qt::KeyboardModifiers>> leftClicks = {
+        {s.at(3, 2), Qt::ShiftModifier}, // a body cell
+        {s.at(5, 0), Qt::NoModifier},    // the fixed cell of row 5: its first body cell
+        {s.at(0, 4), Qt::NoModifier},    // the header of column 4: its first body cell
+        {s.at(0, 0), Qt::NoModifier}};   // the corner: no cell
+    for (const auto& [place, keys] : leftClicks)
+        QTest::mouseClick(s.mouseArea(), Qt::LeftButton, keys, place);
     QTest::mouseClick(s.mouseArea(), Qt::RightButton, Qt::ControlModifier, s.at(5, 4));
-    EXPECT_EQ(log.entries, QStringList({"leave 1,1", "up 3,2 shift", "click 3,2", // a body cell becomes current
-                                 "up 0,4", "click 3,2",                    // the header row does not
-                                 "up 5,4 right ctrl"}));                   // nor another button
-    EXPECT_EQ(s.grid.currentRow(), 3);
-    EXPECT_EQ(s.grid.currentColumn(), 2);
+    EXPECT_EQ(log.entries, QStringList({"leave 1,1", "up 3,2 shift", "click 3,2", //
+                                        "leave 3,2", "up 5,0", "click 5,1",       //
+                                        "leave 5,1", "up 0,4", "click 1,4",       //
+                                        "up 0,0", "click 1,4",                    //
+                                        "up 5,4 right ctrl"}));                   // no cell change, no click
+    EXPECT_EQ(s.grid.currentRow(), 1);
+    EXPECT_EQ(s.grid.currentColumn(), 4);
 }
 
 TEST(Grid, DoubleClickIsOneClickAndOneDoubleClick) {
@@ -201,7 +209,8 @@ TEST(Grid, TheBodyScrollsBelowTheFixedRowAndColumn) {
 
 TEST(Grid, CellGeometryIsInTwipsFromTheGridsCorner) {
     Grid grid;
-    ASSERT_EQ(grid.logicalDpiX(), 96) << "15 twips per pixel expected on the test screen";
+    ASSERT_EQ(twipsPerPixelX(), 15.0) << "a screen of 96 dots per inch expected";
+    ASSERT_EQ(twipsPerPixelY(), 15.0);
     grid.setColumns(4);
     grid.setRows(4);
     const int widths[] = {330, 1350, 0, 750};

@@ -1,5 +1,7 @@
 #include "ui/controls/grid.h"
 
+#include "core/helpers.h"
+
 #include <QCollator>
 #include <QCursor>
 #include <QKeyEvent>
@@ -52,8 +54,6 @@ Grid::Grid(const QString& name, QWidget* parent) : Grid(parent) { setObjectName(
 
 // ---- size and content --------------------------------------------------------------------------------
 
-double Grid::twipsPerPixelX() const { return 1440.0 / logicalDpiX(); }
-double Grid::twipsPerPixelY() const { return 1440.0 / logicalDpiY(); }
 int Grid::defaultRowHeight() const { return fontMetrics().height() + 4; }
 
 void Grid::setRows(int rows) {
@@ -391,12 +391,19 @@ void Grid::updateMouseCell(const QPoint& position) {
         m_mouseRow = m_mouseColumn = -1;
 }
 
+// A press on a body cell makes it current. A press on the fixed cell of a row or of a column makes the
+// row's first or the column's first body cell current, so that a click anywhere in a row chooses that row.
 void Grid::mousePressEvent(QMouseEvent* event) {
     m_doubleClickRelease = false;
     updateMouseCell(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && m_mouseRow >= 0 && !isFixed(m_mouseRow, m_mouseColumn))
-        setCurrentCell(m_mouseRow, m_mouseColumn);
     event->accept();
+    if (event->button() != Qt::LeftButton || m_mouseRow < 0)
+        return;
+    const int row = m_mouseRow < m_fixedRows ? m_fixedRows : m_mouseRow;
+    const int column = m_mouseColumn < m_fixedColumns ? nextShownColumn(m_fixedColumns - 1, 1) : m_mouseColumn;
+    const bool corner = m_mouseRow < m_fixedRows && m_mouseColumn < m_fixedColumns;
+    if (!corner && row < rows() && column >= m_fixedColumns)
+        setCurrentCell(row, column);
 }
 
 void Grid::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -156,8 +156,6 @@ private:
     void changed();
     bool isFixed(int row, int column) const { return row < m_fixedRows || column < m_fixedColumns; }
 
-    double twipsPerPixelX() const;
-    double twipsPerPixelY() const;
     int defaultRowHeight() const;
 
     static int pitch(int size) { return size > 0 ? size + 1 : 0; }
