@@ -89,6 +89,15 @@ TEST(RichTextBox, SkipsTablesAndIgnorableGroupsButKeepsUnknownGroupsText) {
     EXPECT_TRUE(box.document()->toRawText().contains(QStringLiteral("A\u00a0B")));
 }
 
+TEST(RichTextBox, BrokenEscapesAreDroppedWithoutHarm) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("broken.rtf"));
+    writeFile(path, "{\\rtf1 a\\'zq b\\u99999999999? c\\u-70000? d\\bin2147483647 e}");
+    RichTextBox box;
+    box.loadFile(path);
+    EXPECT_EQ(box.text(), QStringLiteral("a b c d"));
+}
+
 class RichTextRoundTrip : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RichTextRoundTrip, SavedFileReloadsWithTheSameTextAndFormatting) {

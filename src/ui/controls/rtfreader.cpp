@@ -170,7 +170,7 @@ void RtfReader::readControl() {
     if (m_pos < m_bytes.size() && m_bytes[m_pos] == ' ')
         ++m_pos;
     if (word == "bin") {
-        m_pos += qMax(0, parameter);
+        m_pos = static_cast<int>(qMin<qint64>(m_bytes.size(), qint64(m_pos) + qMax(0, parameter)));
         return;
     }
     if (word != "u" && skipsFallback())
@@ -190,8 +190,10 @@ void RtfReader::controlSymbol(char symbol) {
     if (symbol == '\'') {
         const QByteArray hex = m_bytes.mid(m_pos, 2);
         m_pos += static_cast<int>(hex.size());
-        if (!skipsFallback())
-            addByte(static_cast<char>(hex.toInt(nullptr, 16)));
+        bool ok = false;
+        const int byte = hex.toInt(&ok, 16);
+        if (!skipsFallback() && ok && hex.size() == 2)
+            addByte(static_cast<char>(byte));
         return;
     }
     if (skipsFallback())
@@ -227,7 +229,10 @@ void RtfReader::controlWord(const QByteArray& word, bool hasParameter, int param
     } else if (word == "fonttbl") {
         m_state.destination = Destination::FontTable;
     } else if (word == "u") {
-        addText(QString(QChar(static_cast<char16_t>(parameter < 0 ? parameter + 65536 : parameter))));
+        // Writers give characters above 32767 as negative numbers.
+        const int code = parameter < 0 ? parameter + 65536 : parameter;
+        if (hasParameter && code > 0 && code <= 0xFFFF)
+            addText(QString(QChar(static_cast<char16_t>(code))));
         m_fallbackToSkip = m_state.unicodeSkip;
     } else if (word == "par" || word == "sect" || word == "page" || word == "row") {
         endParagraph();
