@@ -1,3 +1,5 @@
+#include "core/help.h"
+#include "core/session.h"
 #include "core/startup.h"
 
 #include <QApplication>
@@ -5,8 +7,11 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Coinbrook"));
-    MessageBoxes messages;
-    if (!prepareStartUp(messages))
+    QApplication::setOrganizationName(QStringLiteral("Coinbrook"));
+    installHelpKey(app);
+    Session session;
+    StartUp startUp(session);
+    if (!startUp.begin())
         return 1;
-    return 0;
+    return QApplication::exec();
 }

@@ -1,22 +1,53 @@
 #include "core/startup.h"
 
+#include "core/messagebox.h"
+#include "core/session.h"
 #include "files/fileerror.h"
+#include "files/systemfile.h"
 #include "files/translations.h"
+#include "ui/dialogs/frmuser.h"
+#include "ui/main/frmmain.h"
 
-#include <QMessageBox>
+#include <QCoreApplication>
+#include <QDir>
 
-void MessageBoxes::inform(const QString& title, const QString& text) {
-    QMessageBox::information(nullptr, title, text, QMessageBox::Ok);
-}
+StartUp::StartUp(Session& session) : m_session(session) {}
 
-bool prepareStartUp(UserMessages& messages) {
+StartUp::~StartUp() = default;
+
+bool StartUp::begin() {
+    m_session.setSharedColours();
+    if (m_session.systemSettingsPath.isEmpty())
+        m_session.systemSettingsPath = defaultSystemDataPath();
     try {
         initialiseTranslations();
+        m_session.data.loadSystemData(m_session.systemSettingsPath);
+        if (m_session.data.dataPath() == defaultDataPath())
+            QDir().mkpath(defaultDataPath());
+        m_chooser = std::make_unique<frmUser>(m_session, [this] { openMain(); });
+        if (m_chooser->setUp() == frmUser::Outcome::Ended)
+            return false;
     } catch (const FileError& error) {
-        messages.inform(translate(QStringLiteral("ERROR_OCCURRED")),
-                        translate(QStringLiteral("ERROR_GENERAL")) + QStringLiteral("\n\n") +
-                            errorDetails(error.source(), error.number(), error.description()));
+        messageBox::show(error.title(), error.message());
+        return false;
+    } catch (const std::exception& error) {
+        messageBox::show(translate(QStringLiteral("ERROR_OCCURRED")),
+                         translate(QStringLiteral("ERROR_GENERAL")) + QStringLiteral("\n\n") +
+                             errorDetails(QStringLiteral("frmUser"), 0, QString::fromLocal8Bit(error.what())));
         return false;
     }
-    return true;
+    m_running = true;
+    return !m_failed;
+}
+
+void StartUp::openMain() {
+    m_main = std::make_unique<frmMain>(m_session);
+    if (!m_main->load(m_chooser.get())) {
+        m_failed = true;
+        m_main.reset();
+        if (m_running)
+            QCoreApplication::exit(1);
+        return;
+    }
+    m_main->show();
 }

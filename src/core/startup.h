@@ -1,15 +1,31 @@
 #pragma once
 
-#include "core/usermessages.h"
+#include <QString>
+#include <memory>
 
-class Data;
+struct Session;
+class frmMain;
+class frmUser;
 
-// The parts of the start-up that come before any window: the translation tables. A failure is shown
-// through `messages` and the result is false; the program then ends without saving.
-bool prepareStartUp(UserMessages& messages);
-
-// The message boxes of the program.
-class MessageBoxes : public UserMessages {
+// The start of the program: translations, system settings and the data directory, then the collection
+// chooser, which opens the main window.
+class StartUp {
 public:
-    void inform(const QString& title, const QString& text) override;
+    explicit StartUp(Session& session);
+    ~StartUp();
+
+    // The chooser side. False when the program is to end at once (an error was shown, or the data directory
+    // window was cancelled); the main window may already be open when it returns true.
+    bool begin();
+    frmMain* mainWindow() const { return m_main.get(); }
+    frmUser* chooser() const { return m_chooser.get(); }
+
+private:
+    void openMain();
+
+    Session& m_session;
+    std::unique_ptr<frmUser> m_chooser;
+    std::unique_ptr<frmMain> m_main;
+    bool m_failed = false;
+    bool m_running = false;
 };

@@ -1,0 +1,166 @@
+// The main side of the start-up: catalogue, collection, tabs, flags and window placement.
+
+#include "core/messagebox.h"
+#include "core/programpaths.h"
+#include "core/session.h"
+#include "files/fileerror.h"
+#include "files/translations.h"
+#include "pictures/picturerenderer.h"
+#include "stats/statistic.h"
+#include "ui/controls/animationview.h"
+#include "ui/controls/tabstrip.h"
+#include "ui/dialogs/frmfirst.h"
+#include "ui/dialogs/frmuser.h"
+#include "ui/dialogs/languagefont.h"
+#include "ui/main/catalogueloading.h"
+#include "ui/main/frmmain.h"
+#include "ui/main/frmsplash.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+// A flag or Europe flag animation that reports no file loaded: a file error with empty source and text.
+FileError animationMissing(const QString& path) { return FileError(path, 0, QString(), QString()); }
+
+} // namespace
+
+bool frmMain::load(frmUser* chooser) {
+    Data& data = m_session.data;
+    initialiseImageLibrary();
+    notesDisplayIndex = -1;
+    setMinimumSize(size());
+    if (chooser)
+        chooser->close();
+    lblIntroVersion->setText(programVersionText());
+    const bool exists = QFileInfo::exists(m_session.collectionPath());
+    frmSplash splash(&m_session.shiftPressed);
+    try {
+        if (exists)
+            data.determineLanguage(m_session.collectionPath());
+        else if (!askFirstStart())
+            return false;
+        data.setDisplaySetOnly(true);
+        splash.show();
+        splash.setFileMultiplier(catalogueFileMultiplier());
+        readCatalogue(splash);
+        readCollection(splash, exists);
+        if (!exists)
+            applyNewCollectionDefaults();
+        currentDetailTab = data.coinDetailTabsDefaultTab() < 1 ? 4 : data.coinDetailTabsDefaultTab();
+        if (!additionalCatalogueExists())
+            data.setDisplayNoAdditionalcoins(true);
+        ADDITIONAL_COINS = data.displayNoAdditionalcoins() ? 0 : 1;
+        buildOuterTabs();
+        loadFlagAnimations(splash);
+        if (!loadEuropeFlag())
+            return false;
+    } catch (const FileError& error) {
+        splash.close();
+        messageBox::show(error.title(), error.message());
+        return false;
+    } catch (const std::exception& error) {
+        splash.close();
+        messageBox::show(translate(QStringLiteral("ERROR_OCCURRED")),
+                         translate(QStringLiteral("ERROR_EXIT")) + QStringLiteral("\n\n") +
+                             errorDetails(QStringLiteral("frmMain"), 0, QString::fromLocal8Bit(error.what())));
+        return false;
+    }
+    finishLoading();
+    restoreWindowPlacement();
+    splash.close();
+    m_saveOnClose = true;
+    return true;
+}
+
+bool frmMain::askFirstStart() {
+    frmFirst first(this);
+    connect(&first, &frmFirst::fontChosen, this, &frmMain::changeFont);
+    changeFont(headingFontFor(language()));
+    first.exec();
+    m_session.data.setProfessional(first.profiSelected());
+    currentDetailTab = 4;
+    return true;
+}
+
+void frmMain::readCatalogue(frmSplash& splash) {
+    for (const QString& path : catalogueFiles())
+        m_session.data.loadData(path, splash);
+}
+
+void frmMain::readCollection(frmSplash& splash, bool exists) {
+    Data& data = m_session.data;
+    if (!exists) {
+        initialSnapshot = startTrackingNewCollection(data);
+        m_knownCountries = 0;
+        return;
+    }
+    m_knownCountries = data.loadUserData(m_session.collectionPath(), splash);
+    if (!splash.headingFont.isEmpty())
+        changeFont(splash.headingFont);
+    Statistic statistic(data);
+    initialSnapshot = takeTrackerSnapshot(data, statistic);
+}
+
+void frmMain::applyNewCollectionDefaults() {
+    Data& data = m_session.data;
+    data.setReportsSearchList(true);
+    data.setReportsOfferList(false);
+    data.setReportsOfferListComplete(false);
+    data.setReportsOfferRestriction(false);
+    data.setReportsDisplayNumber(false);
+    data.setReportsDisplayDate(false);
+    data.setReportsDisplayContact(false);
+    data.setReportsContactText(QString());
+    data.setReportsReportStyle(0);
+    data.setReportsReportColour(QStringLiteral("#E2E2E2"));
+    data.setReportsHeadlineColour(QStringLiteral("#D7D7EC"));
+    data.setReportsLegendColour(QStringLiteral("#BCBCDE"));
+    data.setReportsTableColour(QStringLiteral("#E9E9F3"));
+    data.setReportsBorderColour(QStringLiteral("#8F8F8F"));
+    data.setMissingCoinMode(4);
+    data.setTabIconMode(1);
+}
+
+void frmMain::loadFlagAnimations(frmSplash& splash) {
+    Data& data = m_session.data;
+    splash.setProgressCaption(translate(QStringLiteral("LOAD_ANIMATIONS")));
+    qDeleteAll(flagViews);
+    flagViews.clear();
+    const int visible = data.getNumberOfVisibleCountries();
+    for (int i = 0; i < data.getNumberOfCountries(); ++i) {
+        auto* view = new AnimationView(lblEuroCoins->parentWidget());
+        view->setObjectName(QStringLiteral("dxgFlag_%1").arg(i));
+        view->setGeometry(8, 4, 105, 49);
+        view->setVisible(false);
+        flagViews.append(view);
+        if (i < visible) {
+            const QString path = programPath(data.countryCoinSet(i)->flag());
+            if (!view->loadFile(path))
+                throw animationMissing(path);
+        }
+        splash.addCountry();
+    }
+}
+
+bool frmMain::loadEuropeFlag() {
+    const QString path = programPath(m_session.data.europeFlag());
+    for (AnimationView* view : {dxgEuropeFlag, dxgCoinsAll, dxgContent})
+        if (!view->loadFile(path))
+            throw animationMissing(path);
+    return true;
+}
+
+void frmMain::finishLoading() {
+    changeTitel();
+    tbsOptions->setSelectedTab(1);
+    Data& data = m_session.data;
+    if (data.fullScreenMode()) {
+        data.setFullScreenMode(false);
+        data.setFullScreenMode(true);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    }
+    const QString version = data.version();
+    lblIntroVersion->setText(lblIntroVersion->text() + QStringLiteral(" / ") + version.left(version.indexOf(QStringLiteral(" ("))));
+}

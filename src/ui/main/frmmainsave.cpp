@@ -1,0 +1,66 @@
+// Saving, shut-down and the window placement of the main window.
+
+#include "core/helpers.h"
+#include "core/messagebox.h"
+#include "core/session.h"
+#include "ui/main/frmmain.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace {
+
+qint32 twipsX(int pixels) { return static_cast<qint32>(std::lround(pixelsToTwipsX(pixels))); }
+qint32 twipsY(int pixels) { return static_cast<qint32>(std::lround(pixelsToTwipsY(pixels))); }
+int pixelsX(qint32 twips) { return static_cast<int>(std::lround(twipsToPixelsX(twips))); }
+int pixelsY(qint32 twips) { return static_cast<int>(std::lround(twipsToPixelsY(twips))); }
+
+} // namespace
+
+void frmMain::saveNow(const QString& newDataPath) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Data& data = m_session.data;
+    BoxMessages messages(this);
+    data.setCoinDetailTabsDefaultTab(static_cast<qint32>(currentDetailTab));
+    data.saveUserData(m_session.collectionPath(), messages);
+    if (!newDataPath.isEmpty())
+        data.setDataPath(newDataPath);
+    saveWindowPlacement();
+    data.saveSystemData(m_session.systemSettingsPath, messages);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMain::saveAtShutDown() { saveNow(QString()); }
+
+void frmMain::saveWindowPlacement() {
+    Data& data = m_session.data;
+    if (isMinimized())
+        return;
+    const QRect frame = geometry();
+    data.setLastPositionLeft(twipsX(frame.left()));
+    data.setLastPositionTop(twipsY(frame.top()));
+    data.setLastPositionWidth(twipsX(frame.width()));
+    data.setLastPositionHeight(twipsY(frame.height()));
+    data.setLastPositionWindowState(isMaximized() ? 2 : 0);
+}
+
+void frmMain::restoreWindowPlacement() {
+    const Data& data = m_session.data;
+    if (data.lastPositionWindowState() == 1 || m_session.shiftPressed)
+        return;
+    if (data.lastPositionWindowState() == 2) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    const QRect stored(pixelsX(data.lastPositionLeft()), pixelsY(data.lastPositionTop()),
+                       pixelsX(data.lastPositionWidth()), pixelsY(data.lastPositionHeight()));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize area = screen ? screen->size() : QSize(1024, 768);
+    const bool offScreen = stored.left() > area.width() || stored.top() > area.height() ||
+                           stored.left() + stored.width() < 0 || stored.top() + stored.height() < 0;
+    if (offScreen || stored.width() <= 0 || stored.height() <= 0)
+        return;
+    setGeometry(stored);
+}

@@ -1,0 +1,109 @@
+#include "ui/main/frmsplash.h"
+
+#include "core/messagebox.h"
+#include "core/programpaths.h"
+#include "files/translations.h"
+#include "ui/controls/animationview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+QLabel* namedLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+} // namespace
+
+QString programVersionText() {
+    return QStringLiteral("Version %1.%2.%3")
+        .arg(COINBROOK_VERSION_MAJOR)
+        .arg(COINBROOK_VERSION_MINOR)
+        .arg(COINBROOK_VERSION_PATCH);
+}
+
+frmSplash::frmSplash(bool* shiftPressed, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint), animation(new AnimationView(this)),
+      lblProductName(namedLabel("lblProductName", this)), lblWelcome(namedLabel("lblWelcome", this)),
+      lblVersion(namedLabel("lblVersion", this)), lblCaption(namedLabel("lblCaption", this)),
+      lblPercent(namedLabel("lblPercent", this)), progress(new QProgressBar(this)), m_shiftPressed(shiftPressed) {
+    setObjectName(QStringLiteral("frmSplash"));
+    animation->setObjectName(QStringLiteral("dxgSplash"));
+    progress->setObjectName(QStringLiteral("progress"));
+    progress->setTextVisible(false);
+    progress->setRange(0, 1000);
+    progress->setValue(0);
+    animation->loadFile(programPath(QStringLiteral("pics/coinbrook.gif")));
+    lblProductName->setText(QStringLiteral("Coinbrook"));
+    QFont big = lblProductName->font();
+    big.setPointSize(20);
+    big.setBold(true);
+    lblProductName->setFont(big);
+    lblWelcome->setText(translate(QStringLiteral("WELCOME")));
+    setWelcomeFont(language() == 10 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial"));
+    lblVersion->setText(programVersionText());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(animation, 0, Qt::AlignHCenter);
+    for (QWidget* widget : {static_cast<QWidget*>(lblProductName), static_cast<QWidget*>(lblWelcome),
+                            static_cast<QWidget*>(lblVersion), static_cast<QWidget*>(lblCaption),
+                            static_cast<QWidget*>(progress), static_cast<QWidget*>(lblPercent)})
+        layout->addWidget(widget);
+    setFixedWidth(420);
+}
+
+void frmSplash::setWelcomeFont(const QString& family) {
+    QFont font = lblWelcome->font();
+    font.setFamily(family);
+    lblWelcome->setFont(font);
+}
+
+void frmSplash::inform(const QString& title, const QString& text) {
+    messageBox::show(title, text, messageBox::Buttons::Ok, messageBox::Answer::Ok, isVisible() ? this : nullptr);
+}
+
+void frmSplash::setProgressCaption(const QString& caption) {
+    lblCaption->setText(caption);
+    repaintNow();
+}
+
+void frmSplash::setMaxCountries(int n) { m_maximum = double(n) * m_fileMultiplier; }
+
+void frmSplash::addCountry() {
+    m_value = std::min(m_value + 1, m_maximum);
+    const double share = m_maximum > 0 ? m_value / m_maximum : 0.0;
+    progress->setValue(static_cast<int>(std::lround(share * 1000)));
+    lblPercent->setText(QString::number(std::lround(share * 100)) + QStringLiteral(" %"));
+    repaintNow();
+}
+
+void frmSplash::addFlagPicture(const QImage& picture) { flagPictures.append(picture); }
+void frmSplash::setMap(const QImage& picture) { map = picture; }
+void frmSplash::setMapNotice(const QString& notice) { mapNotice = notice; }
+void frmSplash::createFlagDisplay(int country) { newCountries.append(country); }
+
+void frmSplash::changeFont(const QString& fontName) {
+    headingFont = fontName;
+    setWelcomeFont(fontName);
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Shift && m_shiftPressed)
+        *m_shiftPressed = true;
+    close();
+}
+
+void frmSplash::mousePressEvent(QMouseEvent*) { close(); }
+
+void frmSplash::repaintNow() {
+    if (m_shiftPressed && (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier))
+        *m_shiftPressed = true;
+    if (isVisible())
+        repaint();
+    QApplication::processEvents();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "files/catalogueobserver.h"
+#include "files/collectionobserver.h"
+
+#include <QDialog>
+
+class AnimationView;
+class QLabel;
+class QProgressBar;
+
+// The splash window: load progress while the catalogue and the collection are read. A key press or a click
+// closes it; loading goes on. Shift held sets the session's shiftPressed.
+class frmSplash : public QWidget, public CatalogueLoadObserver, public CollectionLoadObserver {
+    Q_OBJECT
+public:
+    explicit frmSplash(bool* shiftPressed, QWidget* parent = nullptr);
+
+    int fileMultiplier() const { return m_fileMultiplier; }
+    void setFileMultiplier(int multiplier) { m_fileMultiplier = multiplier; }
+    void setWelcomeFont(const QString& family);
+
+    // CatalogueLoadObserver: progress and messages; pictures are not the splash window's business.
+    void inform(const QString& title, const QString& text) override;
+    void setProgressCaption(const QString& caption) override;
+    void setMaxCountries(int n) override;
+    void addCountry() override;
+    void addFlagPicture(const QImage& picture) override;
+    void setMap(const QImage& picture) override;
+    void setMapNotice(const QString& notice) override;
+    void createFlagDisplay(int country) override;
+    // CollectionLoadObserver: the collection's language may need the other heading font.
+    void changeFont(const QString& fontName) override;
+
+    // The main window takes the flag pictures, the map and its notice after the catalogue is read.
+    QVector<QImage> flagPictures;
+    QImage map;
+    QString mapNotice;
+    QVector<int> newCountries;
+    QString headingFont;
+
+    AnimationView* animation;
+    QLabel* lblProductName;
+    QLabel* lblWelcome;
+    QLabel* lblVersion;
+    QLabel* lblCaption;
+    QLabel* lblPercent;
+    QProgressBar* progress;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void repaintNow();
+
+    bool* m_shiftPressed;
+    int m_fileMultiplier = 4;
+    double m_value = 0;
+    double m_maximum = 0;
+};
+
+// "Version " + major.minor.revision of the program.
+QString programVersionText();

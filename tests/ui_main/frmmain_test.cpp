@@ -1,0 +1,131 @@
+#include "core/helpers.h"
+#include "files/translations.h"
+#include "ui/controls/animationview.h"
+#include "ui/controls/tabstrip.h"
+#include "ui/main/frmmain.h"
+#include "ui_main/startupfixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct MainWindowTest : StartUpFixture {
+    void SetUp() override {
+        StartUpFixture::SetUp();
+        acceptNextDialog();
+        ASSERT_TRUE(start());
+        main = startUp->mainWindow();
+        ASSERT_NE(main, nullptr);
+    }
+    void TearDown() override {
+        messageBox::queueAnswer(messageBox::Answer::Yes);
+        main->cmdCancel->click();
+        StartUpFixture::TearDown();
+    }
+    frmMain* main = nullptr;
+};
+
+TEST_F(MainWindowTest, CtrlTabWrapsAroundAndOtherModifiersDoNothing) {
+    const int last = main->tbsOptions->count();
+    main->tbsOptions->setSelectedTab(last);
+    QTest::keyClick(main, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(main->tbsOptions->selectedTab(), last);
+    QTest::keyClick(main, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(main->tbsOptions->selectedTab(), 1);
+    QTest::keyClick(main, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(main->tbsOptions->selectedTab(), 2);
+}
+
+TEST_F(MainWindowTest, SelectingEachKindOfTab) {
+    const TabModel tabs = main->tabModel();
+    main->tbsOptions->setSelectedTab(tabs.countryTab(1));
+    EXPECT_EQ(main->currentCountry, 1);
+    EXPECT_EQ(main->property("helpTopic").toInt(), 2400);
+    EXPECT_EQ(main->tbsCountryPage->count(), 3) << "two coin sets and the additional coins";
+    EXPECT_TRUE(main->flagViews[1]->isVisibleTo(main));
+
+    main->tbsOptions->setSelectedTab(tabs.nominalTab(7));
+    EXPECT_EQ(main->currentCountry, -1);
+    EXPECT_EQ(main->property("helpTopic").toInt(), 2500);
+    EXPECT_EQ(main->tbsCoins->count(), 2) << "the 2 euro coin exists in two coin sets";
+    EXPECT_FALSE(main->flagViews[1]->isVisibleTo(main));
+
+    main->tbsOptions->setSelectedTab(tabs.additionalCoinsTab());
+    EXPECT_EQ(main->property("helpTopic").toInt(), 7000);
+    QStringList years;
+    for (int t = 1; t <= main->tbsAdditionalCoins->count(); ++t)
+        years << main->tbsAdditionalCoins->caption(t);
+    EXPECT_EQ(years, (QStringList{QStringLiteral("2005*"), QStringLiteral("2005/2"), QStringLiteral("2005"), QStringLiteral("2004")}));
+    EXPECT_EQ(frmMain::tabYear(years[1]), 2005);
+    EXPECT_TRUE(frmMain::tabIsSecondCoin(years[1]));
+    EXPECT_TRUE(frmMain::tabIsSpecial(years[0]));
+    EXPECT_FALSE(frmMain::tabIsSpecial(years[2]));
+
+    main->tbsOptions->setSelectedTab(tabs.reportsTab());
+    EXPECT_EQ(main->property("helpTopic").toInt(), 2700);
+}
+
+TEST_F(MainWindowTest, InnerTabPreferenceFollowsTheUsersChoice) {
+    Data& data = session->data;
+    data.setCountryTabsDefaultTab(1);
+    main->tbsOptions->setSelectedTab(main->tabModel().countryTab(2));
+    EXPECT_EQ(main->tbsCountryPage->selectedTab(), 1) << "Finland has no additional coins";
+    EXPECT_EQ(data.countryTabsDefaultTab(), 1) << "the preference stays with the additional coins";
+    main->tbsOptions->setSelectedTab(main->tabModel().countryTab(1));
+    EXPECT_EQ(main->tbsCountryPage->selectedTab(), 3);
+    main->tbsCountryPage->setSelectedTab(2);
+    EXPECT_EQ(main->currentCoinSet, 1);
+    EXPECT_EQ(data.countryTabsDefaultTab(), 0);
+}
+
+TEST_F(MainWindowTest, AdditionalCoinsTabComesAndGoes) {
+    const int before = main->tbsOptions->count();
+    session->data.setDisplayNoAdditionalcoins(true);
+    main->refreshForAdditionalCoinsHideSetting();
+    EXPECT_EQ(main->tbsOptions->count(), before - 1);
+    EXPECT_EQ(main->tabModel().kindOf(before - 2), TabModel::Kind::Nominal);
+    session->data.setDisplayNoAdditionalcoins(false);
+    main->refreshForAdditionalCoinsHideSetting();
+    EXPECT_EQ(main->tbsOptions->count(), before);
+    EXPECT_EQ(main->tbsOptions->selectedTab(), 1);
+}
+
+TEST_F(MainWindowTest, TitleAndLanguageRound) {
+    session->data.setUserName(QString());
+    main->changeTitel();
+    EXPECT_EQ(main->windowTitle(), QStringLiteral(" *missing translation*"));
+    session->data.setUserName(QStringLiteral("Anna"));
+    main->changeTitel();
+    EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" Anna")));
+    const int start = language();
+    for (int i = 0; i < 15; ++i)
+        QTest::mouseDClick(main->lblEuroCoins, Qt::LeftButton);
+    EXPECT_EQ(language(), start) << "fifteen double clicks come back";
+}
+
+TEST_F(MainWindowTest, WindowPlacementInTwipsWithTheOffScreenRule) {
+    Data& data = session->data;
+    main->setGeometry(40, 50, 1040, 760);
+    main->saveWindowPlacement();
+    EXPECT_NEAR(data.lastPositionWidth(), pixelsToTwipsX(main->geometry().width()), 1.0);
+    data.setLastPositionLeft(static_cast<qint32>(pixelsToTwipsX(-2000)));
+    data.setLastPositionWidth(static_cast<qint32>(pixelsToTwipsX(1100)));
+    const QRect before = main->geometry();
+    main->restoreWindowPlacement();
+    EXPECT_EQ(main->geometry(), before) << "entirely left of the screen: not applied";
+    data.setLastPositionLeft(static_cast<qint32>(pixelsToTwipsX(10)));
+    data.setLastPositionWindowState(1);
+    main->restoreWindowPlacement();
+    EXPECT_EQ(main->geometry(), before) << "a minimised state is never restored";
+    data.setLastPositionWindowState(0);
+    session->shiftPressed = true;
+    main->restoreWindowPlacement();
+    EXPECT_EQ(main->geometry(), before) << "Shift at start keeps the default place";
+    session->shiftPressed = false;
+    main->restoreWindowPlacement();
+    EXPECT_EQ(main->geometry().width(), 1100);
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "ui/controls/tabstrip.h"
+#include "ui/dialogs/frmuser.h"
+#include "ui/main/frmmain.h"
+#include "ui_main/startupfixture.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+using StartUpTest = StartUpFixture;
+
+TEST_F(StartUpTest, AnEmptyDataFolderStartsANewCollectionSavedAtTheEnd) {
+    acceptNextDialog();
+    ASSERT_TRUE(start());
+    frmMain* main = startUp->mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(startUp->chooser()->isVisible());
+    EXPECT_EQ(session->userFileName, QStringLiteral("cbk_user.dat"));
+    EXPECT_EQ(main->tbsOptions->count(), 15 + 8 + 1 + 2);
+    EXPECT_EQ(main->tbsOptions->selectedTab(), 1);
+    EXPECT_TRUE(session->data.trackChanges());
+    EXPECT_EQ(session->data.missingCoinMode(), 4);
+    EXPECT_FALSE(inData(QStringLiteral("cbk_user.dat")));
+    main->close();
+    EXPECT_TRUE(inData(QStringLiteral("cbk_user.dat")));
+    QFile settings(settingsPath);
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("DPA " + dataPath().toUtf8()));
+}
+
+TEST_F(StartUpTest, OneCollectionOpensWithoutTheChooserAndTwoShowIt) {
+    acceptNextDialog();
+    ASSERT_TRUE(start());
+    startUp->mainWindow()->close();
+    ASSERT_TRUE(start());
+    ASSERT_NE(startUp->mainWindow(), nullptr) << "one collection, chooser off: opened at once";
+    EXPECT_FALSE(startUp->chooser()->isVisible());
+    startUp->mainWindow()->close();
+
+    QFile::copy(dataPath() + QStringLiteral("/cbk_user.dat"), dataPath() + QStringLiteral("/cbk_user2.dat"));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(startUp->mainWindow(), nullptr);
+    EXPECT_TRUE(startUp->chooser()->isVisible());
+    EXPECT_EQ(startUp->chooser()->lstUsers->count(), 2);
+    EXPECT_TRUE(session->data.showUserDialog());
+    startUp->chooser()->cmdOK->click();
+    ASSERT_NE(startUp->mainWindow(), nullptr);
+    EXPECT_FALSE(startUp->chooser()->isVisible());
+    EXPECT_TRUE(session->showDialogAtStartForced);
+    startUp->mainWindow()->close();
+}
+
+TEST_F(StartUpTest, CancelWithYesWritesNothing) {
+    acceptNextDialog();
+    ASSERT_TRUE(start());
+    frmMain* main = startUp->mainWindow();
+    QFile::remove(settingsPath);
+    messageBox::queueAnswer(messageBox::Answer::No);
+    main->cmdCancel->click();
+    EXPECT_TRUE(main->isVisible()) << "No keeps the program running";
+    messageBox::queueAnswer(messageBox::Answer::Yes);
+    main->cmdCancel->click();
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_FALSE(inData(QStringLiteral("cbk_user.dat")));
+    EXPECT_FALSE(QFile::exists(settingsPath));
+}
+
+TEST_F(StartUpTest, SaveNowWritesCollectionAndSettingsAndCanSwitchTheFolder) {
+    acceptNextDialog();
+    ASSERT_TRUE(start());
+    frmMain* main = startUp->mainWindow();
+    main->cmdSave->click();
+    EXPECT_TRUE(inData(QStringLiteral("cbk_user.dat")));
+    QDir(dir.path()).mkdir(QStringLiteral("other"));
+    main->saveNow(dir.filePath(QStringLiteral("other")));
+    EXPECT_EQ(session->data.dataPath(), dir.filePath(QStringLiteral("other")));
+    QFile settings(settingsPath);
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("DPA " + dir.filePath(QStringLiteral("other")).toUtf8()));
+    messageBox::queueAnswer(messageBox::Answer::Yes);
+    main->cmdCancel->click();
+}
+
+TEST_F(StartUpTest, ABrokenCatalogueEndsTheStartWithTheFileMessage) {
+    QTemporaryDir program;
+    QDir(program.path()).mkdir(QStringLiteral("data"));
+    setProgramFolder(program.path());
+    acceptNextDialog();
+    EXPECT_FALSE(start());
+    EXPECT_EQ(startUp->mainWindow(), nullptr);
+    ASSERT_FALSE(messageBox::shownBoxes().isEmpty());
+    EXPECT_TRUE(messageBox::shownBoxes().last().text.contains(program.filePath(QStringLiteral("data/cbk_static.dat"))));
+    EXPECT_FALSE(inData(QStringLiteral("cbk_user.dat")));
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/messagebox.h"
+#include "core/programpaths.h"
+#include "core/session.h"
+#include "core/startup.h"
+#include "support/recorder.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A program run against the fixture catalogue, with its own settings file and data folder.
+struct StartUpFixture : ::testing::Test {
+    void SetUp() override {
+        setProgramFolder(fixturePath(QStringLiteral("program")));
+        messageBox::setTestMode(true);
+        messageBox::clearShownBoxes();
+        settingsPath = dir.filePath(QStringLiteral("cbk_system.dat"));
+        QDir(dir.path()).mkdir(QStringLiteral("data"));
+        writeSettings(QStringLiteral("SUD 0\r\nDPA ") + dataPath() + QStringLiteral("\r\n"));
+    }
+    void TearDown() override {
+        startUp.reset();
+        session.reset();
+        messageBox::setTestMode(false);
+    }
+    QString dataPath() const { return dir.filePath(QStringLiteral("data")); }
+    bool inData(const QString& name) const { return QFile::exists(dataPath() + QLatin1Char('/') + name); }
+    void writeSettings(const QString& text) {
+        QFile file(settingsPath);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(text.toUtf8());
+    }
+    // Accepts the next modal dialog (the first-start window) as soon as it is shown.
+    static void acceptNextDialog() {
+        QTimer::singleShot(0, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->accept();
+        });
+    }
+    bool start() {
+        session = std::make_unique<Session>();
+        session->systemSettingsPath = settingsPath;
+        startUp = std::make_unique<StartUp>(*session);
+        return startUp->begin();
+    }
+
+    QTemporaryDir dir;
+    QString settingsPath;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<StartUp> startUp;
+};
