@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/data.h"
+
+#include <QStringList>
+
+// A catalogue built in code for tests that need other data than the fixture files: countries shown in the order
+// they are added, coin sets with eight regular coins (1 cent .. 2 euro) and commemorative coins. Texts are
+// English (language 1) and come from the report catalogue's translations; today is 21 March 2026.
+class TinyCatalogue {
+public:
+    TinyCatalogue();
+    ~TinyCatalogue();
+
+    enum class Kind { Plain, Second, Special };
+
+    countryCoinSet& addCountry(const QString& name);
+    // A coin set with its years (year texts) and mints; no variant exists yet.
+    coinset& addCoinset(countryCoinSet& country, const QString& name, const QStringList& years, const QStringList& mints);
+    // Marks the variant (y, s) of coin c as existing with `copies` copies (value: the face value).
+    coin& addVariant(coinset& set, int c, int y, int s, int copies);
+    // A commemorative coin of year index y, existing at mint s.
+    coin& addCommemorative(coinset& set, int y, int s, Kind kind, const QString& motive, int copies = 0);
+
+    Data data;
+
+private:
+    int m_countries = 0;
+};
