@@ -45,17 +45,17 @@ def _commemorative_counts(issued, joint, announced, lang):
                 'es': 'Hasta 2025 el país no emitió ninguna moneda conmemorativa de 2 euros.',
                 'nl': 'Tot en met 2025 gaf het land geen herdenkingsmunt van 2 euro uit.'}[lang]
     elif joint == 0:
-        text = {'de': f'Bis 2025 hat das Land {issued} 2-Euro-Gedenkmünzen ausgegeben.',
-                'en': f'Up to 2025 the country issued {issued} 2-euro commemorative coins.',
+        text = {'de': f'Bis 2025 hat das Land {issued} Gedenkmünzen zu 2 Euro ausgegeben.',
+                'en': f'Up to 2025 the country issued {issued} commemorative coins of 2 euro.',
                 'fr': f"Jusqu'en 2025, le pays a émis {issued} pièces commémoratives de 2 euros.",
                 'it': f'Fino al 2025 il paese ha emesso {issued} monete commemorative da 2 euro.',
                 'es': f'Hasta 2025 el país emitió {issued} monedas conmemorativas de 2 euros.',
                 'nl': f'Tot en met 2025 gaf het land {issued} herdenkingsmunten van 2 euro uit.'}[lang]
     else:
-        text = {'de': f'Bis 2025 hat das Land {issued} 2-Euro-Gedenkmünzen ausgegeben, davon {joint} als '
+        text = {'de': f'Bis 2025 hat das Land {issued} Gedenkmünzen zu 2 Euro ausgegeben, davon {joint} als '
                       'Gemeinschaftsausgaben des Euroraums.',
-                'en': f'Up to 2025 the country issued {issued} 2-euro commemorative coins, {joint} of them in joint '
-                      'issues of the euro area.',
+                'en': f'Up to 2025 the country issued {issued} commemorative coins of 2 euro, {joint} of them in '
+                      'joint issues of the euro area.',
                 'fr': f"Jusqu'en 2025, le pays a émis {issued} pièces commémoratives de 2 euros, dont {joint} dans "
                       "le cadre d'émissions communes de la zone euro.",
                 'it': f'Fino al 2025 il paese ha emesso {issued} monete commemorative da 2 euro, di cui {joint} '
@@ -91,13 +91,13 @@ def _runs(names_by_year):
 def _mint_items(country, mint_names, lang):
     by_year = catalogue_files.year_place_names(country, mint_names, lang)
     if by_year:
-        return [f'{phrases.year_range(a, b, lang, b == LAST_YEAR and a != b)}: {name}'
+        return [f'{phrases.year_range(a, b, lang, b == LAST_YEAR and a != b)}{phrases.COLON[lang]}{name}'
                 for a, b, name in _runs(by_year)]
     items = []
     for place in model.places(country):
         name = catalogue_files.place_name(country, place, mint_names, lang)
         first, last = min(place.years), max(place.years)
-        items.append(f'{name}: {phrases.year_range(first, last, lang, last == LAST_YEAR and first != last)}')
+        items.append(f'{name}{phrases.COLON[lang]}{phrases.year_range(first, last, lang, last == LAST_YEAR and first != last)}')
     return items
 
 
@@ -106,7 +106,7 @@ def country_document(country, mint_names, lang):
     lines = [name, '', _first_coins(country.first_year, lang), '', HEADINGS['series'][lang]]
     for coinset in country.coinsets:
         cents = [model.NOMINALS[c] for c in sorted(coinset.years_by_coin)]
-        item = f'- {catalogue_files.coinset_name(coinset, lang)}: {phrases.denominations(cents, lang)}'
+        item = f'- {catalogue_files.coinset_name(coinset, lang)}{phrases.COLON[lang]}{phrases.denominations(cents, lang)}'
         only = sorted({c for c, _ in coinset.sets_only})
         if only:
             item += f' ({_sets_only(phrases.denominations([model.NOMINALS[c] for c in only], lang), lang)})'
@@ -121,7 +121,7 @@ def country_document(country, mint_names, lang):
         lines.append('')
     for coin in coins:
         joint = f' ({phrases.JOINT_WORD[lang]})' if coin.joint else ''
-        lines.append(f'- {coin.year}: {coin.titles[lang]}{joint}')
+        lines.append(f'- {coin.year}{phrases.COLON[lang]}{coin.titles[lang]}{joint}')
     return lines
 
 

@@ -42,6 +42,10 @@ COMMEMORATIVE_MINTS = {('lu', 2023, 'Grand Duke Henri in the International Olymp
 # in 2006"); no later series covers them, so they run on in coin set 0 although its row ends in 2005.
 SERIES_RUNS_ON = {('mc', 1): ['1c', '2c', '5c']}
 
+# The Vatican's row of sets_only.csv describes its John Paul II series; the sede vacante coins of 2005 (series
+# 2) share the year but not the row.
+SETS_ONLY_SERIES = {'va': 1}
+
 # San Marino, outside the euro area, used the common design of the 2012 joint issue; the program lets the
 # collector decide whether such a coin counts as part of the joint issue.
 MAYBE_SPECIAL = {('sm', 2012)}
@@ -164,7 +168,8 @@ def _build_coinsets(country, rows, labels, sets_only):
             if not years:
                 raise ValueError(f'{country.code} {series} {denomination}: no year')
             coinset.years_by_coin[c] = years
-            coinset.sets_only.update((c, y) for y in years if (country.code, c, y) in sets_only)
+            if SETS_ONLY_SERIES.get(country.code, series) == series:
+                coinset.sets_only.update((c, y) for y in years if (country.code, c, y) in sets_only)
         coinset.last = max(max(y) for y in coinset.years_by_coin.values())
         country.coinsets.append(coinset)
 

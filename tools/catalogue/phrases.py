@@ -52,6 +52,7 @@ SEASONS = {  # spring, summer, autumn with the article or preposition the season
 }
 SEASON_INDEX = {'spring': 0, 'summer': 1, 'autumn': 2}
 
+COLON = {'de': ': ', 'en': ': ', 'fr': '\u00a0: ', 'it': ': ', 'es': ': ', 'nl': ': '}
 OR = {'de': 'oder', 'en': 'or', 'fr': 'ou', 'it': 'o', 'es': 'o', 'nl': 'of'}
 AND = {'de': 'und', 'en': 'and', 'fr': 'et', 'it': 'e', 'es': 'y', 'nl': 'en'}
 SINCE = {'de': 'seit', 'en': 'since', 'fr': 'depuis', 'it': 'dal', 'es': 'desde', 'nl': 'sinds'}
