@@ -246,7 +246,7 @@ def additional_file(countries, mint_names):
         out.append('')
         out.append(f'# {country.names["en"][0]}')
         out.add('IND', country.index)
-        for coin in country.commemoratives:
+        for coin in sorted(country.commemoratives, key=lambda c: c.coin):
             _commemorative_lines(out, country, coin, mint_names)
     return out
 
@@ -293,7 +293,7 @@ def additional_language_file(countries, mint_names, n, lang):
             continue
         out.append('')
         out.add('IND', country.index)
-        for coin in country.commemoratives:
+        for coin in sorted(country.commemoratives, key=lambda c: c.coin):
             _commemorative_texts(out, country, coin, mint_names, [(n, lang)])
     return out
 

@@ -28,7 +28,7 @@ GENERATED_DATA = ('cbk_static', 'cbk_lang_')  # the data/ files this generator o
 
 def catalogue_outputs():
     """{path relative to the repository: bytes}"""
-    countries = model.build()
+    countries = model.build(os.path.join(REPOSITORY, 'data', 'cbk_static2.dat'))
     mints = sources.mint_names()
     texts = sources.ui_texts()
     files = {

@@ -174,7 +174,7 @@ def _build_coinsets(country, rows, labels, sets_only):
         country.coinsets.append(coinset)
 
 
-def _build_commemoratives(country, rows, titles):
+def _build_commemoratives(country, rows, titles, shipped):
     coins = []
     for row in rows:
         year = int(row['year'])
@@ -197,16 +197,61 @@ def _build_commemoratives(country, rows, titles):
     coins.sort(key=lambda c: (c.year, c.joint, c.second))
     national = Counter(c.year for c in coins if not c.joint)
     seen = Counter()
-    for n, coin in enumerate(coins):
-        coin.coin = 8 + n
+    for coin in coins:
         if not coin.joint:
             coin.national_index = seen[coin.year]
             coin.national_count = national[coin.year]
             seen[coin.year] += 1
+    _number_commemoratives(country, coins, shipped.get(country.code, {}))
     country.commemoratives = coins
 
 
-def build():
+def _number_commemoratives(country, coins, shipped):
+    """Coin indexes: a coin of the shipped catalogue keeps its index (collections address coins by it); new
+    coins are appended behind the highest one, in the order of their year."""
+    current = {(c.year, c.titles['en']): c for c in coins}
+    gone = [key for key in shipped if key not in current]
+    if gone:
+        raise ValueError(f'{country.code}: shipped coins {gone} are gone; removing them would renumber the coins '
+                         'behind them')
+    following = max(shipped.values(), default=7) + 1
+    for coin in coins:
+        key = (coin.year, coin.titles['en'])
+        if key in shipped:
+            coin.coin = shipped[key]
+        else:
+            coin.coin = following
+            following += 1
+
+
+def shipped_commemoratives(path):
+    """{country code: {(year, English title): coin index}} of an additional catalogue file, or {} without one."""
+    result = {}
+    try:
+        with open(path, encoding='utf-8') as f:
+            lines = f.read().splitlines()
+    except FileNotFoundError:
+        return result
+    code, years, titles = None, {}, {}
+    for line in lines + ['IND -1']:
+        fields = line.split(' ')
+        if fields[0] == 'IND':
+            if code:
+                result[code] = {(years[c], titles[c]): c for c in titles}
+            code = COUNTRY_ORDER[int(fields[1])] if int(fields[1]) >= 0 else None
+            years, titles = {}, {}
+        elif fields[0] == 'EXI':
+            years[int(fields[2])] = int(fields[3])
+        elif fields[0] == 'MTI' and fields[3] == '1':
+            titles[int(fields[2])] = ' '.join(fields[4:])
+    first_years = {r['code']: int(r['first_year_of_own_coins']) for r in sources.facts('countries.csv')}
+    return {code: {(first_years[code] + y - 1, title): c for (y, title), c in coins.items()}
+            for code, coins in result.items()}
+
+
+def build(shipped_additional_file):
+    """The catalogue; shipped_additional_file is the additional file shipped so far, whose coin indexes stay."""
+    shipped = shipped_commemoratives(shipped_additional_file)
     names = sources.country_names()
     labels = sources.coinset_labels()
     titles = sources.commemorative_titles()
@@ -222,7 +267,7 @@ def build():
         first = int(row['first_year_of_own_coins'])
         country = Country(index, code, first, names[code], _parse_mints(code, row['mints'], first))
         _build_coinsets(country, [r for r in series_rows if r['code'] == code], labels, sets_only)
-        _build_commemoratives(country, [r for r in comm_rows if r['code'] == code], titles)
+        _build_commemoratives(country, [r for r in comm_rows if r['code'] == code], titles, shipped)
         countries.append(country)
     joint_counts = Counter(c.year for country in countries for c in country.commemoratives if c.joint)
     for country in countries:
