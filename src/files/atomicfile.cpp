@@ -36,7 +36,7 @@ void takePermissions(QTemporaryFile& temporary, const QString& path) {
 
 } // namespace
 
-bool replaceFileAtomically(const QString& path, const QByteArray& bytes, QString& error) {
+bool replaceFileAtomically(const QString& path, QByteArrayView bytes, QString& error) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         error = QStringLiteral("Cannot create the folder %1").arg(folder);
@@ -47,7 +47,7 @@ bool replaceFileAtomically(const QString& path, const QByteArray& bytes, QString
         error = temporary.errorString();
         return false;
     }
-    if (temporary.write(bytes) != bytes.size() || !temporary.flush() || !syncToDisk(temporary)) {
+    if (temporary.write(bytes.data(), bytes.size()) != bytes.size() || !temporary.flush() || !syncToDisk(temporary)) {
         error = temporary.errorString();
         return false;
     }
@@ -65,12 +65,16 @@ bool replaceFileAtomically(const QString& path, const QByteArray& bytes, QString
 
 AtomicTextFile::AtomicTextFile(QString path) : m_path(std::move(path)) {}
 
-void AtomicTextFile::writeLine(const QString& line) {
-    m_text += line;
-    m_text += QLatin1String("\r\n");
+void AtomicTextFile::writeLine(QStringView line) { writeUtf8Line(line.toUtf8()); }
+
+void AtomicTextFile::writeUtf8Line(QByteArrayView line) {
+    m_bytes.append(line.data(), static_cast<size_t>(line.size()));
+    m_bytes.append("\r\n", 2);
 }
 
-bool AtomicTextFile::commit() { return replaceFileAtomically(m_path, m_text.toUtf8(), m_error); }
+bool AtomicTextFile::commit() {
+    return replaceFileAtomically(m_path, QByteArrayView(m_bytes.data(), qsizetype(m_bytes.size())), m_error);
+}
 
 void informWriteFailure(UserMessages& messages, const QString& path, const QString& description) {
     const FileError error(path, FileError::WriteFailed, description);

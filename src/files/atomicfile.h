@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <string>
 
 class UserMessages;
 
@@ -9,7 +10,7 @@ class UserMessages;
 // (whose name never begins with cbk_user, so the collection chooser never lists it), are flushed to the disk,
 // and the temporary file is renamed over the old one. A missing folder is created. On failure the old file
 // stays as it was, the temporary file is removed, and `error` says why.
-bool replaceFileAtomically(const QString& path, const QByteArray& bytes, QString& error);
+bool replaceFileAtomically(const QString& path, QByteArrayView bytes, QString& error);
 
 // A text file as the program writes all its files: UTF-8 without a byte order mark, every line ending in
 // CR LF. The lines are collected in memory; nothing reaches the disk before commit().
@@ -17,7 +18,11 @@ class AtomicTextFile {
 public:
     explicit AtomicTextFile(QString path);
 
-    void writeLine(const QString& line);
+    // Room for about `bytes` bytes of text, so that a large file is put together without moving it about.
+    void reserve(qsizetype bytes) { m_bytes.reserve(static_cast<size_t>(bytes)); }
+    void writeLine(QStringView line);
+    // A line already encoded as UTF-8.
+    void writeUtf8Line(QByteArrayView line);
     // Replaces the file (replaceFileAtomically); false when that failed, errorString() tells why.
     bool commit();
 
@@ -26,7 +31,7 @@ public:
 
 private:
     QString m_path;
-    QString m_text;
+    std::string m_bytes;
     QString m_error;
 };
 

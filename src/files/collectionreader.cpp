@@ -10,20 +10,50 @@
 #include "files/translations.h"
 #include "model/data.h"
 
+#include <QFile>
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 
-const QHash<QString, int>& cellRecords() {
-    static const QHash<QString, int> records{{QStringLiteral("NUM"), 0}, {QStringLiteral("NIN"), 1},
-                                             {QStringLiteral("VAL"), 2}, {QStringLiteral("VIN"), 3},
-                                             {QStringLiteral("VA2"), 4}, {QStringLiteral("VI2"), 5},
-                                             {QStringLiteral("HID"), 6}, {QStringLiteral("DUC"), 7}};
-    return records;
-}
+// The record tags, which make up nearly all of a collection file, in the order of CollectionReader::Record.
+const char* const kRecordTags[] = {"NUM", "NIN", "VAL", "VIN", "VA2", "VI2", "HID", "DUC", "CUC"};
 
 // Languages whose script the heading font "MS Sans Serif" shows.
 bool needsSansSerif(int language) { return language == 3 || language == 10 || language == 12 || language == 14; }
+
+// The leading field of a line's fields, by the rule of takeWord: when no blank follows, the whole text is the
+// field and the text stays as it is.
+QStringView takeField(QStringView& text) {
+    const qsizetype blank = text.indexOf(u' ');
+    if (blank < 0)
+        return text;
+    const QStringView field = text.left(blank);
+    text = text.mid(blank + 1);
+    return field;
+}
+
+// The index in kRecordTags of the line's tag (its first three characters in upper case), -1 for another tag.
+int recordIndex(QStringView line) {
+    for (int r = 0; r < int(std::size(kRecordTags)); ++r)
+        if (line[0].toUpper() == QLatin1Char(kRecordTags[r][0]) && line[1].toUpper() == QLatin1Char(kRecordTags[r][1]) &&
+            line[2].toUpper() == QLatin1Char(kRecordTags[r][2]))
+            return r;
+    return -1;
+}
+
+// The value of a field of one to four plain digits, else -1.
+int plainDigits(QStringView field) {
+    if (field.isEmpty() || field.size() > 4)
+        return -1;
+    int value = 0;
+    for (const QChar c : field) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
 
 } // namespace
 
@@ -40,18 +70,23 @@ CollectionReader::CollectionReader(Data& data, const QString& path, CollectionLo
 qint16 CollectionReader::read() {
     setDefaults();
     m_observer.setProgressCaption(translate(QStringLiteral("LOAD_USERDATA")));
-    const auto lines = readTextLines(m_path);
-    if (!lines)
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
         throw FileError(m_path, FileError::FileNotFound, QStringLiteral("File not found"));
-    for (const QString& line : *lines) {
+    const QString text = decodeText(file.readAll());
+    // Lines end in CR LF or LF; the last line needs no end.
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype newline = text.indexOf(u'\n', start);
+        const qsizetype end = newline < 0 ? text.size() : newline;
+        QStringView line = QStringView(text).mid(start, end - start);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        start = end + 1;
         ++m_lineNumber;
-        if (isCommentLine(line))
+        if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         try {
-            QString tag, rest;
-            if (!splitTaggedLine(line, tag, rest))
-                throw FileError(m_path, FileError::InputPastEnd, QStringLiteral("Input past end of file"));
-            readLine(tag, rest);
+            readLine(line);
         } catch (const FileError& error) {
             throw FileError(m_path, error.number(), error.description() + QStringLiteral(" [line %1]").arg(m_lineNumber),
                             error.source());
@@ -80,30 +115,34 @@ void CollectionReader::setDefaults() {
     m_data.setTrackChangesDate(today());
 }
 
-void CollectionReader::readLine(const QString& tag, QString& rest) {
-    if (readHeadLine(tag, rest) || readSettingLine(tag, rest))
-        return;
-    const auto record = cellRecords().constFind(tag);
-    if (record != cellRecords().constEnd())
-        readCellRecord(static_cast<Record>(*record), rest);
-    else if (tag == QLatin1String("CUC"))
-        readCoinComment(rest);
+void CollectionReader::readLine(QStringView line) {
+    const int record = line.size() >= 4 ? recordIndex(line) : -1;
+    if (record >= 0) {
+        const auto kind = static_cast<Record>(record);
+        return kind == Record::CUC ? readCoinComment(line.mid(4)) : readCellRecord(kind, line.mid(4));
+    }
+    QString tag, rest;
+    if (!splitTaggedLine(line.toString(), tag, rest))
+        throw FileError(m_path, FileError::InputPastEnd, QStringLiteral("Input past end of file"));
+    if (!readHeadLine(tag, rest))
+        readSettingLine(tag, rest);
     // DAT and unknown tags are skipped.
 }
 
-bool CollectionReader::readHeadLine(const QString& tag, QString& rest) {
+bool CollectionReader::readHeadLine(const QString& tag, const QString& rest) {
+    QStringView fields(rest);
     if (tag == QLatin1String("VER")) {
-        const int major = number(rest);
-        const int minor = number(rest);
-        const int revision = number(rest);
+        const int major = number(fields);
+        const int minor = number(fields);
+        const int revision = number(fields);
         if (versionNumber(major, minor, revision) < kFirstVersionWithCoinSets)
             m_oldFormat = true;
     } else if (tag == QLatin1String("LAN")) {
-        setLanguage(number(rest));
+        setLanguage(number(fields));
         if (needsSansSerif(language()))
             m_observer.changeFont(QStringLiteral("MS Sans Serif"));
     } else if (tag == QLatin1String("LA2")) {
-        setSecondLanguage(number(rest));
+        setSecondLanguage(number(fields));
     } else if (tag == QLatin1String("USE")) {
         m_data.setUserName(rest);
     } else if (tag == QLatin1String("TCD")) {
@@ -112,22 +151,21 @@ bool CollectionReader::readHeadLine(const QString& tag, QString& rest) {
         hideOldCountries(rest);
     } else if (tag == QLatin1String("CDI")) {
         int m = 0;
-        ::countryCoinSet& country = countryOf(rest, m);
-        country.setDisplayIndex(number(rest));
+        ::countryCoinSet& country = countryOf(fields, m);
+        country.setDisplayIndex(number(fields));
     } else {
         return false;
     }
     return true;
 }
 
-bool CollectionReader::readSettingLine(const QString& tag, const QString& rest) {
+void CollectionReader::readSettingLine(const QString& tag, const QString& rest) {
     const SettingLine* setting = m_settings.value(tag);
     if (!setting)
-        return false;
+        return;
     setting->read(m_data, rest);
     if (tag == QLatin1String("TC2"))
         readTrackingDate(m_data.trackChangesDate());
-    return true;
 }
 
 // The initial counts and values of NIN, VIN and VI2 hold only while the stored tracking period still runs;
@@ -159,7 +197,7 @@ void CollectionReader::hideOldCountries(const QString& rest) {
             country->setDisplayIndex(-1);
 }
 
-void CollectionReader::readCellRecord(Record kind, QString& rest) {
+void CollectionReader::readCellRecord(Record kind, QStringView rest) {
     const CellAddress at = readCellAddress(rest, kind != Record::HID);
     ::coin& theCoin = cellCoin(at);
     const int y = at.y;
@@ -200,22 +238,24 @@ void CollectionReader::readCellRecord(Record kind, QString& rest) {
         theCoin.setHide(y, s, convertedFlag(rest));
         break;
     case Record::DUC:
-        theCoin.setDetailUserComment(y, s, rest);
+        theCoin.setDetailUserComment(y, s, rest.toString());
+        break;
+    default:
         break;
     }
 }
 
-void CollectionReader::readCoinComment(QString& rest) {
+void CollectionReader::readCoinComment(QStringView rest) {
     int m = 0;
     countryOf(rest, m);
     const int k = m_oldFormat ? 0 : number(rest);
     const int c = number(rest);
-    coinOf(m, k, c).setUserComment(QString(rest).replace(QLatin1Char('#'), QLatin1Char('\n')));
+    coinOf(m, k, c).setUserComment(rest.toString().replace(QLatin1Char('#'), QLatin1Char('\n')));
 }
 
 // Older catalogues kept a country's later coin sets in coin set 0 (years 10 and 11 of country 0) and had an
 // extra stamping place for country 16's coin 17; such records move to where the catalogue has them now.
-CollectionReader::CellAddress CollectionReader::readCellAddress(QString& rest, bool migrate) {
+CollectionReader::CellAddress CollectionReader::readCellAddress(QStringView& rest, bool migrate) {
     CellAddress at{};
     countryOf(rest, at.m);
     at.k = migrate && m_oldFormat ? 0 : number(rest);
@@ -253,7 +293,7 @@ CollectionReader::CellAddress CollectionReader::readCellAddress(QString& rest, b
     return *theCoin;
 }
 
-::countryCoinSet& CollectionReader::countryOf(QString& rest, int& m) {
+::countryCoinSet& CollectionReader::countryOf(QStringView& rest, int& m) {
     m = number(rest);
     m_knownCountries = static_cast<qint16>(m + 1);
     ::countryCoinSet* country = m_data.existingCountry(m);
@@ -262,7 +302,14 @@ CollectionReader::CellAddress CollectionReader::readCellAddress(QString& rest, b
     return *country;
 }
 
-qint16 CollectionReader::number(QString& rest) { return takeNumber(rest, m_path); }
+// Plain digits, nearly every field of a collection, directly; anything else by the general rule of takeNumber.
+qint16 CollectionReader::number(QStringView& rest) {
+    const QStringView field = takeField(rest);
+    if (const int plain = plainDigits(field); plain >= 0)
+        return static_cast<qint16>(plain);
+    QString text = field.toString();
+    return takeNumber(text, m_path);
+}
 
 void CollectionReader::advanceProgress(int m) {
     if (m == m_progressCountry)

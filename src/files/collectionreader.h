@@ -22,23 +22,23 @@ private:
     struct CellAddress {
         int m, k, c, y, s;
     };
-    enum class Record { NUM, NIN, VAL, VIN, VA2, VI2, HID, DUC };
+    enum class Record { NUM, NIN, VAL, VIN, VA2, VI2, HID, DUC, CUC, None };
 
     void setDefaults();
-    void readLine(const QString& tag, QString& rest);
-    bool readHeadLine(const QString& tag, QString& rest);
-    bool readSettingLine(const QString& tag, const QString& rest);
-    void readCellRecord(Record kind, QString& rest);
-    void readCoinComment(QString& rest);
+    void readLine(QStringView line);
+    bool readHeadLine(const QString& tag, const QString& rest);
+    void readSettingLine(const QString& tag, const QString& rest);
+    void readCellRecord(Record kind, QStringView rest);
+    void readCoinComment(QStringView rest);
     void readTrackingDate(const QDate& date);
     QDate trackingDateText(const QString& text) const;
     void hideOldCountries(const QString& rest);
 
-    CellAddress readCellAddress(QString& rest, bool migrate);
+    CellAddress readCellAddress(QStringView& rest, bool migrate);
     ::coin& cellCoin(const CellAddress& at);
     ::coin& coinOf(int m, int k, int c);
-    ::countryCoinSet& countryOf(QString& rest, int& m);
-    qint16 number(QString& rest);
+    ::countryCoinSet& countryOf(QStringView& rest, int& m);
+    qint16 number(QStringView& rest);
     void advanceProgress(int m);
     [[noreturn]] void outsideCatalogue(const QString& address);
 

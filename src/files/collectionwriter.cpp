@@ -7,8 +7,12 @@
 #include "files/translations.h"
 #include "model/data.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QTime>
+#include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace {
 
@@ -28,6 +32,37 @@ QString oneLine(QString comment) {
     return comment;
 }
 
+void appendNumber(QByteArray& utf8, int n) {
+    char digits[12];
+    utf8.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+}
+
+// A record line put together in place: its tag, the address of its cell, then one value.
+class RecordLine {
+public:
+    RecordLine(const char* tag, QByteArrayView address) {
+        m_end = std::copy(tag, tag + 3, m_line);
+        *m_end++ = ' ';
+        m_end = std::copy(address.begin(), address.end(), m_end);
+    }
+    RecordLine& number(int n) {
+        m_end = std::to_chars(m_end, std::end(m_line), n).ptr;
+        return *this;
+    }
+    RecordLine& decimal(double value, const DecimalWriter& decimals) {
+        m_end = decimals.write(m_end, value);
+        return *this;
+    }
+    QByteArrayView utf8() const { return QByteArrayView(m_line, m_end - m_line); }
+
+private:
+    // A tag, an address of five numbers and one value.
+    char m_line[4 + 5 * 7 + DecimalWriter::kLongest];
+    char* m_end;
+};
+
+// Writes a collection in the order of its format. The records, tens of thousands of lines, are put together
+// directly in UTF-8.
 class CollectionWriter {
 public:
     CollectionWriter(const Data& data, AtomicTextFile& file) : m_data(data), m_file(file) {}
@@ -36,13 +71,15 @@ public:
 private:
     void writeHead();
     void writeCountry(int m, const countryCoinSet& country);
-    void writeCell(const QString& address, const coin& theCoin, int y, int s);
+    void writeCell(const QByteArray& address, const coin& theCoin, int y, int s);
     void line(const char* tag, const QString& fields) { m_file.writeLine(QLatin1String(tag) + QLatin1Char(' ') + fields); }
-    QString decimal(double value) const { return decimalText(value, m_locale); }
+    void countRecord(const char* tag, const QByteArray& address, int n);
+    void valueRecord(const char* tag, const QByteArray& address, double value);
+    void textRecord(const char* tag, const QByteArray& address, const QString& text);
 
     const Data& m_data;
     AtomicTextFile& m_file;
-    const QLocale m_locale = fileNumberLocale();
+    const DecimalWriter m_decimals;
 };
 
 void CollectionWriter::write() {
@@ -76,39 +113,60 @@ void CollectionWriter::writeCountry(int m, const countryCoinSet& country) {
             const coin* theCoin = set->existingCoin(c);
             if (!theCoin || !theCoin->existsAtAll())
                 continue;
-            const QString address = QStringLiteral("%1 %2 %3 ").arg(m).arg(k).arg(c);
+            QByteArray address;
+            for (const int field : {m, k, c}) {
+                appendNumber(address, field);
+                address += ' ';
+            }
             writeCell(address, *theCoin, 0, 0);
             for (int y = 1; y <= theCoin->numberOfYears(); ++y)
                 for (int s = 1; s <= theCoin->numberOfStampPlaces(); ++s)
                     if (theCoin->exists(y, s))
                         writeCell(address, *theCoin, y, s);
             if (!theCoin->userComment().isEmpty())
-                line("CUC", address + oneLine(theCoin->userComment()));
+                textRecord("CUC", address, oneLine(theCoin->userComment()));
         }
     }
 }
 
 // The unknown cell has no VIN and VI2 lines: its initial values are always the values read.
-void CollectionWriter::writeCell(const QString& address, const coin& theCoin, int y, int s) {
+void CollectionWriter::writeCell(const QByteArray& address, const coin& theCoin, int y, int s) {
     const bool variant = y > 0;
-    const QString at = address + QString::number(y) + QLatin1Char(' ') + QString::number(s) + QLatin1Char(' ');
-    line("NUM", at + QString::number(theCoin.numbers(y, s)));
-    line("NIN", at + QString::number(theCoin.numbersInitial(y, s)));
-    line("VAL", at + decimal(theCoin.value(y, s)));
+    QByteArray at = address;
+    appendNumber(at, y);
+    at += ' ';
+    appendNumber(at, s);
+    at += ' ';
+    countRecord("NUM", at, theCoin.numbers(y, s));
+    countRecord("NIN", at, theCoin.numbersInitial(y, s));
+    valueRecord("VAL", at, theCoin.value(y, s));
     if (variant)
-        line("VIN", at + decimal(theCoin.valueInitial(y, s)));
-    line("VA2", at + decimal(theCoin.value2(y, s)));
+        valueRecord("VIN", at, theCoin.valueInitial(y, s));
+    valueRecord("VA2", at, theCoin.value2(y, s));
     if (variant)
-        line("VI2", at + decimal(theCoin.value2Initial(y, s)));
-    line("HID", at + QString::number(Data::numberFromFlag(theCoin.hide(y, s))));
+        valueRecord("VI2", at, theCoin.value2Initial(y, s));
+    countRecord("HID", at, Data::numberFromFlag(theCoin.hide(y, s)));
     if (!theCoin.detailUserComment(y, s).isEmpty())
-        line("DUC", at + theCoin.detailUserComment(y, s));
+        textRecord("DUC", at, theCoin.detailUserComment(y, s));
+}
+
+void CollectionWriter::countRecord(const char* tag, const QByteArray& address, int n) {
+    m_file.writeUtf8Line(RecordLine(tag, address).number(n).utf8());
+}
+
+void CollectionWriter::valueRecord(const char* tag, const QByteArray& address, double value) {
+    m_file.writeUtf8Line(RecordLine(tag, address).decimal(value, m_decimals).utf8());
+}
+
+void CollectionWriter::textRecord(const char* tag, const QByteArray& address, const QString& text) {
+    m_file.writeUtf8Line(QByteArray(tag) + ' ' + address + text.toUtf8());
 }
 
 } // namespace
 
 bool Data::saveUserData(const QString& path, UserMessages& messages) const {
     AtomicTextFile file(path);
+    file.reserve(QFileInfo(path).size() + 65536);
     CollectionWriter(*this, file).write();
     keepBackup(path);
     if (file.commit())

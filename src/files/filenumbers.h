@@ -5,18 +5,29 @@
 
 // The numbers of the collection and the system settings file.
 
-// The user's locale as the files write numbers: its decimal separator, no thousands separators.
-QLocale fileNumberLocale();
+// Decimal values as the files write them: the shortest text of up to 15 significant digits, with the locale's
+// decimal separator and exponent mark and no thousands separators; whole numbers without decimals
+// (2, 0,5, 1E-05 in a German locale).
+class DecimalWriter {
+public:
+    explicit DecimalWriter(const QLocale& locale = QLocale());
 
-// A decimal value as written: up to 15 significant digits, whole numbers without decimals (2, 0.5, 1E-05).
-QString decimalText(double value, const QLocale& locale);
+    // The most bytes that write() puts down for one value.
+    static constexpr int kLongest = 64;
+    // Writes the value's text in UTF-8 at `out`, which has room for kLongest bytes; returns the end of it.
+    char* write(char* out, double value) const;
+
+private:
+    QByteArray m_decimalPoint;
+    QByteArray m_exponent;
+};
 
 // The whole text read as a decimal number. Either "," or "." is taken as the decimal separator, so that a file
 // written under one locale reads back under another. A FileError (type mismatch) when it is not a number.
-double convertedNumber(const QString& text);
+double convertedNumber(QStringView text);
 
 // convertedNumber rounded to a whole number; a FileError (overflow) outside low..high.
-qint32 convertedWhole(const QString& text, qint32 low, qint32 high);
+qint32 convertedWhole(QStringView text, qint32 low, qint32 high);
 
 // A flag read: converted like a number, true exactly when it is 1.
-bool convertedFlag(const QString& text);
+bool convertedFlag(QStringView text);

@@ -195,20 +195,33 @@ TEST_F(CollectionFileTest, WrittenFileFormat) {
 TEST_F(CollectionFileTest, ValuesMoveBetweenLocales) {
     const QLocale german(QLocale::German, QLocale::Germany);
     const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-    struct Case { QLocale writer, reader; const char* written; };
-    for (const Case& c : {Case{german, english, "VAL 0 0 7 1 1 1234,75"}, Case{english, german, "VAL 0 0 7 1 1 1234.75"}}) {
+    struct Case { QLocale writer, reader; const char* written; const char* small; };
+    for (const Case& c : {Case{german, english, "VAL 0 0 7 1 1 1234,75", "VA2 0 0 7 1 1 1,25E-05"},
+                          Case{english, german, "VAL 0 0 7 1 1 1234.75", "VA2 0 0 7 1 1 1.25E-05"}}) {
         QLocale::setDefault(c.writer);
         coinAt(data, 0, 0, 7).setValue(1, 1, 1234.75);
-        coinAt(data, 0, 0, 7).setValue2(1, 1, 0.125);
+        coinAt(data, 0, 0, 7).setValue2(1, 1, 0.0000125);
         ASSERT_TRUE(data.saveUserData(folder.path(QStringLiteral("cbk_user.dat")), messages));
         EXPECT_TRUE(folder.read(QStringLiteral("cbk_user.dat")).contains(c.written));
+        EXPECT_TRUE(folder.read(QStringLiteral("cbk_user.dat")).contains(c.small));
         QLocale::setDefault(c.reader);
         Data loaded;
         loadFixtureCatalogue(loaded);
         loaded.loadUserData(folder.path(QStringLiteral("cbk_user.dat")), observer);
         EXPECT_DOUBLE_EQ(coinAt(loaded, 0, 0, 7).value(1, 1), 1234.75) << c.written;
-        EXPECT_DOUBLE_EQ(coinAt(loaded, 0, 0, 7).value2(1, 1), 0.125) << c.written;
+        EXPECT_DOUBLE_EQ(coinAt(loaded, 0, 0, 7).value2(1, 1), 0.0000125) << c.written;
     }
+}
+
+TEST_F(CollectionFileTest, FieldsThatAreNotPlainDigits) {
+    load(data, "VER 2 0 0\r\nNUM 0 0 7 1.4 +1 2.6\r\nNUM 00000 0 7 0 0 0012\r\nVAL 0 0 7 1 1 +2,5\r\n"
+               "VA2 0 0 7 1 1 1E-05\r\nVAL 0 0 7 0 0  3.5 \r\n");
+    coin& twoEuro = coinAt(data, 0, 0, 7);
+    EXPECT_EQ(twoEuro.numbers(1, 1), 3) << "numbers are rounded";
+    EXPECT_EQ(twoEuro.numbers(0, 0), 12);
+    EXPECT_DOUBLE_EQ(twoEuro.value(1, 1), 2.5);
+    EXPECT_DOUBLE_EQ(twoEuro.value2(1, 1), 1e-5);
+    EXPECT_DOUBLE_EQ(twoEuro.value(0, 0), 3.5) << "blanks around a converted value";
 }
 
 TEST_F(CollectionFileTest, OldFormatWithoutCoinSetFields) {
