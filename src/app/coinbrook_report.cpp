@@ -1,0 +1,245 @@
+// coinbrook-report: loads the catalogue and the translations of a program folder and one collection file, and
+// writes one report to a file or to standard output. Options that are not given keep the collection's own report
+// settings. A file that is missing or broken, or a report that is not offered in the style asked for, ends the
+// program with status 2 and one line on standard error.
+
+#include "core/clock.h"
+#include "core/programpaths.h"
+#include "files/atomicfile.h"
+#include "files/catalogueobserver.h"
+#include "files/collectionobserver.h"
+#include "files/fileerror.h"
+#include "files/translations.h"
+#include "model/data.h"
+#include "reports/reportframe.h"
+#include "stats/statistic.h"
+#include "ui/main/catalogueloading.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr int kRefused = 2;
+
+// A refusal: the one line the program prints before it ends with status 2.
+struct Refusal {
+    QString message;
+};
+
+void printLine(FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputc('\n', stream);
+}
+
+// The loaders report progress to the splash window of the program; here only their warnings matter.
+class QuietLoad : public CatalogueLoadObserver, public CollectionLoadObserver {
+public:
+    void inform(const QString& title, const QString& text) override {
+        printLine(stderr, QStringLiteral("coinbrook-report: ") + title + QStringLiteral(": ") + QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
+    void setProgressCaption(const QString&) override {}
+    void setMaxCountries(int) override {}
+    void addCountry() override {}
+    void addFlagPicture(const QImage&) override {}
+    void setMap(const QImage&) override {}
+    void setMapNotice(const QString&) override {}
+    void createFlagDisplay(int) override {}
+    void changeFont(const QString&) override {}
+};
+
+struct Options {
+    QCommandLineOption collection{QStringLiteral("collection"), QStringLiteral("The collection file to report on."),
+                                  QStringLiteral("FILE")};
+    QCommandLineOption programDir{QStringLiteral("program-dir"),
+                                  QStringLiteral("The program folder with data/ (default: beside this program)."),
+                                  QStringLiteral("DIR")};
+    QCommandLineOption type{QStringLiteral("type"), QStringLiteral("offer, search, search-offer, statistic or complete."),
+                            QStringLiteral("TYPE")};
+    QCommandLineOption style{QStringLiteral("style"), QStringLiteral("text, html, html-extended, bbcode or plain."),
+                             QStringLiteral("STYLE")};
+    QCommandLineOption restrict{QStringLiteral("restrict"), QStringLiteral("Offer only what the collection holds twice or more.")};
+    QCommandLineOption numbers{QStringLiteral("numbers"), QStringLiteral("Offer lists show numbers of copies instead of X.")};
+    QCommandLineOption date{QStringLiteral("date"), QStringLiteral("Show today's date.")};
+    QCommandLineOption contact{QStringLiteral("contact"), QStringLiteral("Show this contact text."), QStringLiteral("TEXT")};
+    QCommandLineOption email{QStringLiteral("email"), QStringLiteral("The contact text is an e-mail address (HTML).")};
+    QCommandLineOption lists{QStringLiteral("lists"),
+                             QStringLiteral("Tables of the statistic report, from collection,country,coins,years."),
+                             QStringLiteral("LISTS")};
+    QCommandLineOption language{QStringLiteral("language"), QStringLiteral("Language number 0..20 of the texts."),
+                                QStringLiteral("N")};
+    QCommandLineOption locale{QStringLiteral("locale"), QStringLiteral("Number and date formats, e.g. de_DE."),
+                              QStringLiteral("NAME")};
+    QCommandLineOption today{QStringLiteral("today"), QStringLiteral("The date taken as today."), QStringLiteral("YYYY-MM-DD")};
+    QCommandLineOption output{QStringLiteral("output"), QStringLiteral("Write the report to this file (default: standard output)."),
+                              QStringLiteral("FILE")};
+
+    void addTo(QCommandLineParser& parser) {
+        parser.addOptions({collection, programDir, type, style, restrict, numbers, date, contact, email, lists, language,
+                           locale, today, output});
+    }
+};
+
+template <typename T, size_t N>
+std::optional<T> lookUp(const QString& word, const std::pair<const char*, T> (&table)[N]) {
+    for (const auto& [name, value] : table)
+        if (word == QLatin1String(name))
+            return value;
+    return std::nullopt;
+}
+
+ReportType parseType(const QString& word) {
+    static const std::pair<const char*, ReportType> types[] = {
+        {"offer", ReportType::OfferList}, {"search", ReportType::SearchList}, {"search-offer", ReportType::SearchAndOfferList},
+        {"statistic", ReportType::StatisticReport}, {"complete", ReportType::CompleteOfferList}};
+    if (const auto type = lookUp(word, types))
+        return *type;
+    throw Refusal{QStringLiteral("unknown report type %1 (offer, search, search-offer, statistic, complete)").arg(word)};
+}
+
+int parseStyle(const QString& word) {
+    static const std::pair<const char*, int> styles[] = {
+        {"text", StyleText}, {"html", StyleHtml}, {"html-extended", StyleHtmlExtended}, {"bbcode", StyleBBCode},
+        {"plain", StylePlainText}};
+    if (const auto style = lookUp(word, styles))
+        return *style;
+    throw Refusal{QStringLiteral("unknown report style %1 (text, html, html-extended, bbcode, plain)").arg(word)};
+}
+
+// Pins today and the number formats before anything is loaded (the tracking period depends on today).
+void applyEnvironment(const QCommandLineParser& parser, const Options& o) {
+    if (parser.isSet(o.today)) {
+        const QDate day = QDate::fromString(parser.value(o.today), Qt::ISODate);
+        if (!day.isValid())
+            throw Refusal{QStringLiteral("--today wants a date YYYY-MM-DD, not %1").arg(parser.value(o.today))};
+        setToday(day);
+    }
+    if (parser.isSet(o.locale)) {
+        const QLocale locale(parser.value(o.locale));
+        if (locale == QLocale::c() && parser.value(o.locale) != QLatin1String("C"))
+            throw Refusal{QStringLiteral("unknown locale %1").arg(parser.value(o.locale))};
+        QLocale::setDefault(locale);
+    }
+    setProgramFolder(parser.isSet(o.programDir) ? parser.value(o.programDir) : QCoreApplication::applicationDirPath());
+}
+
+// The catalogue files and the collection, in the order of the program's start-up.
+void load(Data& data, const QString& collection) {
+    QuietLoad observer;
+    initialiseTranslations();
+    data.setDisplaySetOnly(true);
+    for (const QString& path : catalogueFiles())
+        data.loadData(path, observer);
+    data.loadUserData(collection, observer);
+    if (!additionalCatalogueExists())
+        data.setDisplayNoAdditionalcoins(true);
+}
+
+void applyLists(Data& data, const QString& value) {
+    bool collection = false, country = false, coins = false, years = false;
+    for (const QString& word : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool* flag = word == QLatin1String("collection") ? &collection
+                     : word == QLatin1String("country")  ? &country
+                     : word == QLatin1String("coins")    ? &coins
+                     : word == QLatin1String("years")    ? &years
+                                                         : nullptr;
+        if (!flag)
+            throw Refusal{QStringLiteral("unknown list %1 (collection, country, coins, years)").arg(word)};
+        *flag = true;
+    }
+    data.setReportsDisplayCollectionList(collection);
+    data.setReportsDisplayCountryList(country);
+    data.setReportsDisplayCoinsList(coins);
+    data.setReportsDisplayYearsList(years);
+}
+
+void applyLanguage(const QString& value) {
+    bool ok = false;
+    const int n = value.toInt(&ok);
+    if (!ok || n < 0 || n >= kLanguageCount)
+        throw Refusal{QStringLiteral("--language wants a number from 0 to 20, not %1").arg(value)};
+    setLanguage(static_cast<qint16>(n));
+}
+
+// The report options given on the command line replace the collection's own settings.
+void applyReportOptions(Data& data, const QCommandLineParser& parser, const Options& o) {
+    if (parser.isSet(o.restrict))
+        data.setReportsOfferRestriction(true);
+    if (parser.isSet(o.numbers))
+        data.setReportsDisplayNumber(true);
+    if (parser.isSet(o.date))
+        data.setReportsDisplayDate(true);
+    if (parser.isSet(o.contact)) {
+        data.setReportsDisplayContact(true);
+        data.setReportsContactText(parser.value(o.contact));
+    }
+    if (parser.isSet(o.email))
+        data.setReportsContactIsEMail(true);
+    if (parser.isSet(o.lists))
+        applyLists(data, parser.value(o.lists));
+    if (parser.isSet(o.language))
+        applyLanguage(parser.value(o.language));
+
+    const ReportType type = parser.isSet(o.type) ? parseType(parser.value(o.type)) : reportTypeOfFlags(data);
+    chooseReportType(data, type);
+    const int style = parser.isSet(o.style) ? parseStyle(parser.value(o.style)) : data.reportsReportStyle();
+    if (!styleOffered(type, style))
+        throw Refusal{QStringLiteral("the %1 report is not offered in the %2 style")
+                          .arg(parser.isSet(o.type) ? parser.value(o.type) : QStringLiteral("chosen"),
+                               parser.isSet(o.style) ? parser.value(o.style) : QString::number(style))};
+    data.setReportsReportStyle(style);
+}
+
+void writeReport(const QByteArray& bytes, const QCommandLineParser& parser, const Options& o) {
+    if (!parser.isSet(o.output)) {
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        return;
+    }
+    QString error;
+    if (!replaceFileAtomically(parser.value(o.output), bytes, error))
+        throw Refusal{QStringLiteral("cannot write %1: %2").arg(parser.value(o.output), error)};
+}
+
+int run(const QCommandLineParser& parser, const Options& o) {
+    if (!parser.isSet(o.collection))
+        throw Refusal{QStringLiteral("--collection FILE is required (see --help)")};
+    applyEnvironment(parser, o);
+    Data data;
+    load(data, parser.value(o.collection));
+    applyReportOptions(data, parser, o);
+    Statistic statistic(data);
+    writeReport(reportBytes(buildReport(data, statistic, reportParametersOf(data))), parser, o);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("coinbrook-report"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Writes one report of a Coinbrook collection."));
+    parser.addHelpOption();
+    Options options;
+    options.addTo(parser);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        printLine(stderr, QStringLiteral("coinbrook-report: ") + parser.errorText());
+        return kRefused;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        printLine(stdout, parser.helpText());
+        return 0;
+    }
+    try {
+        return run(parser, options);
+    } catch (const Refusal& refusal) {
+        printLine(stderr, QStringLiteral("coinbrook-report: ") + refusal.message);
+    } catch (const FileError& error) {
+        printLine(stderr, QStringLiteral("coinbrook-report: %1: %2").arg(error.path(), error.description()));
+    }
+    return kRefused;
+}
