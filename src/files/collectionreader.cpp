@@ -214,25 +214,18 @@ void CollectionReader::readCellRecord(Record kind, QStringView rest) {
         if (m_periodRunning)
             theCoin.setNumbersInitial(y, s, number(rest));
         break;
-    case Record::VAL: {
+    case Record::VAL:
+    case Record::VA2: {
+        const bool second = kind == Record::VA2;
         const double value = convertedNumber(rest);
-        theCoin.setValue(y, s, value);
-        theCoin.setValueInitial(y, s, value);
+        (theCoin.*(second ? &coin::setValue2 : &coin::setValue))(y, s, value);
+        (theCoin.*(second ? &coin::setValue2Initial : &coin::setValueInitial))(y, s, value);
         break;
     }
     case Record::VIN:
-        if (m_periodRunning)
-            theCoin.setValueInitial(y, s, convertedNumber(rest));
-        break;
-    case Record::VA2: {
-        const double value = convertedNumber(rest);
-        theCoin.setValue2(y, s, value);
-        theCoin.setValue2Initial(y, s, value);
-        break;
-    }
     case Record::VI2:
         if (m_periodRunning)
-            theCoin.setValue2Initial(y, s, convertedNumber(rest));
+            (theCoin.*(kind == Record::VI2 ? &coin::setValue2Initial : &coin::setValueInitial))(y, s, convertedNumber(rest));
         break;
     case Record::HID:
         theCoin.setHide(y, s, convertedFlag(rest));
