@@ -56,6 +56,11 @@ QString CoinList::profiMotiveCellTag() const {
 
 QString CoinList::countryHeader(countryCoinSet& country) const { return countryName(country); }
 
+// In Profi mode only an existing variant can be visible, so a variant that no coin has needs no longer look.
+bool CoinList::profiRowListed(const coinset& set, int y, int s) const {
+    return set.anyCoinExists(y, s) && variantListed(set, y, s);
+}
+
 template <typename Visit> void CoinList::forEachAdditionalCoin(countryCoinSet& country, Visit visit) {
     for (int k = 0; k < country.getNumberOfCoinSets(); ++k) {
         coinset* set = country.existingCoinset(k);
@@ -102,7 +107,7 @@ void CoinList::writeTextRows(TextCoinTable& table, countryCoinSet& country) {
         }
         for (int y = 1; y <= set->numberOfYears(); ++y)
             for (int s = 1; s <= set->numberOfStampPlaces(); ++s)
-                if (variantListed(*set, y, s))
+                if (profiRowListed(*set, y, s))
                     table.writeCoinRow(countryName(country), set->shortCoinsetName(l), set->year(y),
                                        set->getStampPlace(s, y, l), cells(y, s));
     }
@@ -169,7 +174,7 @@ bool CoinList::writeHtmlRows(HtmlTable& html, countryCoinSet& country, bool with
         }
         for (int y = 1; y <= set->numberOfYears(); ++y)
             for (int s = 1; s <= set->numberOfStampPlaces(); ++s)
-                if (variantListed(*set, y, s)) {
+                if (profiRowListed(*set, y, s)) {
                     writeHtmlRow(html, withCountry ? &country : nullptr, *set, y, s);
                     written = true;
                 }

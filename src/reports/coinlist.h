@@ -59,6 +59,7 @@ protected:
     void writeText();
     const ReportRun& m_run;
     QString countryName(countryCoinSet& country) const;
+    bool profiRowListed(const coinset& set, int y, int s) const;
     QString cellColour(const coin& each, int y, int s) const;
 
 private:

@@ -25,7 +25,10 @@ private:
     bool anyCirculationListed() const {
         return m_offer ? m_set.anyCoinToOffer(m_min) : m_set.anyCoinMissingIgnoringAdditional();
     }
+    // Only an existing variant can be visible in Profi mode; the queries need not look at the others.
     bool anyCirculationListedProf(int y, int s) const {
+        if (!m_set.anyCoinExists(y, s))
+            return false;
         return m_offer ? m_set.anyCoinToOfferProf(y, s, m_min) : m_set.anyCoinMissingIgnoringAdditionalProf(y, s);
     }
     bool additionalShown() const { return !m_data.displayNoAdditionalcoins(); }
