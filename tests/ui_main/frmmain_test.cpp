@@ -100,7 +100,12 @@ TEST_F(MainWindowTest, TitleAndLanguageRound) {
     main->changeTitel();
     EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" Anna")));
     const int start = language();
-    for (int i = 0; i < 15; ++i)
+    ASSERT_EQ(start, 0) << "the first-start window chose the first language";
+    EXPECT_EQ(main->cmdSave->text(), QStringLiteral("Speichern"));
+    QTest::mouseDClick(main->lblEuroCoins, Qt::LeftButton);
+    EXPECT_EQ(language(), 1);
+    EXPECT_EQ(main->cmdSave->text(), QStringLiteral("Save")) << "the window is captioned anew";
+    for (int i = 1; i < 15; ++i)
         QTest::mouseDClick(main->lblEuroCoins, Qt::LeftButton);
     EXPECT_EQ(language(), start) << "fifteen double clicks come back";
 }

@@ -147,15 +147,13 @@ void frmMain::buildOuterTabs() {
     tbsOptions->clear();
     for (int t = 1; t <= tabs.count(); ++t)
         tbsOptions->appendTab(QString());
-    tbsOptions->setCaption(1, translate(QStringLiteral("EURO_TAB")));
     for (int d = 0; d < tabs.visibleCountries(); ++d)
         tbsOptions->setCaption(tabs.countryTab(d), data.countryCoinSet(d)->name(language()));
-    const countryCoinSet* first = data.countryCoinSet(0);
+    countryCoinSet* first = data.countryCoinSet(0);
     for (int t = tabs.visibleCountries() + 2; t <= tabs.visibleCountries() + tabs.visibleNominals() + 1; ++t)
-        tbsOptions->setCaption(t, first ? data.countryCoinSet(0)->coinset(0).coin(tabs.nominalOf(t)).name() : QString());
-    if (ADDITIONAL_COINS == 1)
-        tbsOptions->setCaption(tabs.additionalCoinsTab(), translate(QStringLiteral("ADDITIONAL_COINS")));
+        tbsOptions->setCaption(t, first ? first->coinset(0).coin(tabs.nominalOf(t)).name() : QString());
     tbsOptions->setCaption(tabs.reportsTab(), translate(QStringLiteral("REPORTS")));
+    changeLanguage();
     buildAdditionalCoinsTabs();
 }
 
@@ -369,8 +367,24 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::languageDoubleClicked() {
     setLanguage(static_cast<qint16>(language() >= 14 ? 0 : language() + 1));
-    changeTitel();
+    changeLanguage();
     outerTabClicked();
+}
+
+void frmMain::changeLanguage() {
+    const TabModel tabs = tabModel();
+    if (tbsOptions->count() == tabs.count()) {
+        tbsOptions->setCaption(tabs.reportsTab(), translate(QStringLiteral("REPORTS")));
+        if (ADDITIONAL_COINS == 1)
+            tbsOptions->setCaption(tabs.additionalCoinsTab(), translate(QStringLiteral("ADDITIONAL_COINS")));
+        tbsOptions->setCaption(1, translate(QStringLiteral("EURO_TAB")));
+        for (int d = 0; d < tabs.visibleCountries(); ++d)
+            tbsOptions->setCaption(tabs.countryTab(d), m_session.data.countryCoinSet(d)->name(language()));
+    }
+    cmdCancel->setText(translate(QStringLiteral("CANCEL")));
+    cmdSave->setText(translate(QStringLiteral("SAVE")));
+    setProperty("helpFile", helpFilePath());
+    changeTitel();
 }
 
 void frmMain::changeTitel() {

@@ -33,6 +33,8 @@ public:
     void cancel();
 
     void changeTitel();
+    // Re-captions the outer tabs and the intro buttons in the current language, then the title.
+    void changeLanguage();
     // The font of the heading labels: "MS Sans Serif" for languages 3, 10, 12 and 14, else "Arial".
     void changeFont(const QString& fontName);
     void refreshForAdditionalCoinsHideSetting();
