@@ -38,8 +38,12 @@ void CoinList::write() {
     case StyleHtmlExtended:
         writeExtendedHtml();
         break;
-    default:
+    case StyleBBCode:
+    case StylePlainText:
         writeLists();
+        break;
+    default:
+        break; // no such style
     }
 }
 
@@ -61,13 +65,31 @@ bool CoinList::profiRowListed(const coinset& set, int y, int s) const {
     return set.anyCoinExists(y, s) && variantListed(set, y, s);
 }
 
-template <typename Visit> void CoinList::forEachAdditionalCoin(countryCoinSet& country, Visit visit) {
+// Each additional coin the list takes (Standard mode, with the cell (0, 0)) or each of its variants it takes
+// (Profi mode), in the order of the coin sets, the coins, the years and the mints.
+template <typename Visit> void CoinList::forEachListedAdditional(countryCoinSet& country, Visit visit) {
     for (int k = 0; k < country.getNumberOfCoinSets(); ++k) {
         coinset* set = country.existingCoinset(k);
-        for (int c = 8; set && c <= 7 + set->getNumberOfAdditional2Euros(); ++c)
-            if (const coin* additional = set->existingCoin(c))
-                visit(*set, *additional);
+        for (int c = 8; set && c <= 7 + set->getNumberOfAdditional2Euros(); ++c) {
+            const coin* additional = set->existingCoin(c);
+            if (!additional)
+                continue;
+            if (!m_run.profi()) {
+                if (additionalCoinListed(*additional))
+                    visit(*set, *additional, 0, 0);
+                continue;
+            }
+            for (int y = 1; y <= set->numberOfYears(); ++y)
+                for (int s = 1; s <= set->numberOfStampPlaces(); ++s)
+                    if (additionalVariantListed(*additional, y, s))
+                        visit(*set, *additional, y, s);
+        }
     }
+}
+
+// The copies of a listed additional coin (Standard mode) or variant (Profi mode).
+qint32 CoinList::additionalCopies(const coin& additional, int y, int s) const {
+    return m_run.profi() ? additional.numbers(y, s) : additional.number();
 }
 
 // ---- text table ----
@@ -115,18 +137,11 @@ void CoinList::writeTextRows(TextCoinTable& table, countryCoinSet& country) {
 
 void CoinList::writeTextAdditionalRows(TextCoinTable& table, countryCoinSet& country) {
     const int l = language();
-    forEachAdditionalCoin(country, [&](coinset& set, const coin& additional) {
-        if (!m_run.profi()) {
-            if (additionalCoinListed(additional))
-                table.writeAdditionalRow(countryName(country), additional.getShortCommemorativeCoinName(), QString(),
-                                         QString(), additional.motiveTitelLong(l), additionalCell(additional.number()));
-            return;
-        }
-        for (int y = 1; y <= set.numberOfYears(); ++y)
-            for (int s = 1; s <= set.numberOfStampPlaces(); ++s)
-                if (additionalVariantListed(additional, y, s))
-                    table.writeAdditionalRow(countryName(country), QString(), set.year(y), set.getStampPlace(s, y, l),
-                                             additional.motiveTitelLong(l), additionalCell(additional.numbers(y, s)));
+    const bool profi = m_run.profi();
+    forEachListedAdditional(country, [&](coinset& set, const coin& additional, int y, int s) {
+        table.writeAdditionalRow(countryName(country), profi ? QString() : additional.getShortCommemorativeCoinName(),
+                                 profi ? set.year(y) : QString(), profi ? set.getStampPlace(s, y, l) : QString(),
+                                 additional.motiveTitelLong(l), additionalCell(additionalCopies(additional, y, s)));
     });
 }
 
@@ -190,7 +205,7 @@ void CoinList::writeHtmlRow(HtmlTable& html, countryCoinSet* country, coinset& s
     html.labelCell(set.coinsetName(l));
     if (m_run.profi()) {
         html.labelCell(set.year(y));
-        html.labelCell(escapeUmlautsHtml(set.getStampPlace(s, y, l)));
+        html.labelCell(set.getStampPlace(s, y, l));
     }
     for (int c = 0; c < 8; ++c)
         if (const coin* regular = set.existingCoin(c))
@@ -201,34 +216,23 @@ void CoinList::writeHtmlRow(HtmlTable& html, countryCoinSet* country, coinset& s
 void CoinList::writeHtmlAdditionalRows(HtmlTable& html, countryCoinSet& country) {
     const int l = language();
     const QString legendCell = QStringLiteral("<TD BGCOLOR=") + html.legendColour() + QLatin1Char('>');
-    forEachAdditionalCoin(country, [&](coinset& set, const coin& additional) {
+    forEachListedAdditional(country, [&](coinset& set, const coin& additional, int y, int s) {
         const QString motive =
             QStringLiteral("&nbsp;<B>") + escapeUmlautsHtml(additional.motiveTitelLong(l)) + QStringLiteral("</B>&nbsp;");
-        if (!m_run.profi()) {
-            if (!additionalCoinListed(additional))
-                return;
-            html.plainRowStart();
-            html.labelCell(countryName(country));
+        html.plainRowStart();
+        html.labelCell(countryName(country));
+        if (m_run.profi()) {
+            html.cell(legendCell, QStringLiteral("&nbsp;"));
+            html.labelCell(set.year(y));
+            html.labelCell(set.getStampPlace(s, y, l));
+            html.cell(profiMotiveCellTag(), motive);
+        } else {
             html.cell(legendCell, QStringLiteral("&nbsp;<B>") + additional.getShortCommemorativeCoinName() +
                                       QStringLiteral("</B>&nbsp;"));
             html.cell(QStringLiteral("<TD COLSPAN=7 ALIGN=RIGHT BGCOLOR=") + html.legendColour() + QLatin1Char('>'), motive);
-            html.valueCell(additionalCell(additional.number()), html.tableColour());
-            html.rowEnd();
-            return;
         }
-        for (int y = 1; y <= set.numberOfYears(); ++y)
-            for (int s = 1; s <= set.numberOfStampPlaces(); ++s) {
-                if (!additionalVariantListed(additional, y, s))
-                    continue;
-                html.plainRowStart();
-                html.labelCell(countryName(country));
-                html.cell(legendCell, QStringLiteral("&nbsp;"));
-                html.labelCell(set.year(y));
-                html.labelCell(set.getStampPlace(s, y, l));
-                html.cell(profiMotiveCellTag(), motive);
-                html.valueCell(additionalCell(additional.numbers(y, s)), cellColour(additional, y, s));
-                html.rowEnd();
-            }
+        html.valueCell(additionalCell(additionalCopies(additional, y, s)), cellColour(additional, y, s));
+        html.rowEnd();
     });
 }
 
@@ -304,38 +308,28 @@ void CoinList::writeExtendedAdditionalRows(HtmlTable& html, countryCoinSet& coun
               heading);
     html.cell(QStringLiteral("<TD>"), QStringLiteral("&nbsp;"));
     html.rowEnd();
-    forEachAdditionalCoin(country, [&](coinset& set, const coin& additional) {
+    forEachListedAdditional(country, [&](coinset& set, const coin& additional, int y, int s) {
+        const QString tag = QStringLiteral(" ALIGN=RIGHT BGCOLOR=") + legend + QLatin1Char('>');
         if (!m_run.profi()) {
-            if (!additionalCoinListed(additional))
-                return;
             const QString colour = standardAdditionalRowColour();
             colour.isEmpty() ? html.plainRowStart() : html.rowStart(colour);
-            html.cell(QStringLiteral("<TD COLSPAN=8 ALIGN=RIGHT BGCOLOR=") + legend + QLatin1Char('>'),
+            html.cell(QStringLiteral("<TD COLSPAN=8") + tag,
                       QStringLiteral("<B>&nbsp;") +
                           escapeUmlautsHtml(additional.motiveTitelLong(l) + QStringLiteral("&nbsp;(") +
                                             additional.getShortCommemorativeCoinName() + QLatin1Char(')')) +
                           QStringLiteral("&nbsp;</B>"));
-            html.valueCell(additionalCell(additional.number()), html.tableColour());
-            html.rowEnd();
-            return;
+        } else {
+            html.plainRowStart();
+            if (circulationRows)
+                html.cell(QStringLiteral("<TD BGCOLOR=") + legend + QLatin1Char('>'), QStringLiteral("<B>&nbsp;</B>"));
+            html.cell((circulationRows ? QStringLiteral("<TD") : QStringLiteral("<TD COLSPAN=2")) + tag,
+                      QStringLiteral("<B>&nbsp;") + escapeUmlautsHtml(set.year(y)) + QStringLiteral("&nbsp;</B>"));
+            html.labelCell(set.getStampPlace(s, y, l));
+            html.cell(QStringLiteral("<TD COLSPAN=7") + tag,
+                      QStringLiteral("<B>&nbsp;") + escapeUmlautsHtml(additional.motiveTitelLong(l)) + QStringLiteral("&nbsp;</B>"));
         }
-        for (int y = 1; y <= set.numberOfYears(); ++y)
-            for (int s = 1; s <= set.numberOfStampPlaces(); ++s) {
-                if (!additionalVariantListed(additional, y, s))
-                    continue;
-                html.plainRowStart();
-                if (circulationRows)
-                    html.cell(QStringLiteral("<TD BGCOLOR=") + legend + QLatin1Char('>'), QStringLiteral("<B>&nbsp;</B>"));
-                html.cell(circulationRows ? QStringLiteral("<TD ALIGN=RIGHT BGCOLOR=") + legend + QLatin1Char('>')
-                                          : QStringLiteral("<TD COLSPAN=2 ALIGN=RIGHT BGCOLOR=") + legend + QLatin1Char('>'),
-                          QStringLiteral("<B>&nbsp;") + escapeUmlautsHtml(set.year(y)) + QStringLiteral("&nbsp;</B>"));
-                html.labelCell(set.getStampPlace(s, y, l));
-                html.cell(QStringLiteral("<TD COLSPAN=7 ALIGN=RIGHT BGCOLOR=") + legend + QLatin1Char('>'),
-                          QStringLiteral("<B>&nbsp;") + escapeUmlautsHtml(additional.motiveTitelLong(l)) +
-                              QStringLiteral("&nbsp;</B>"));
-                html.valueCell(additionalCell(additional.numbers(y, s)), cellColour(additional, y, s));
-                html.rowEnd();
-            }
+        html.valueCell(additionalCell(additionalCopies(additional, y, s)), cellColour(additional, y, s));
+        html.rowEnd();
     });
 }
 

@@ -76,7 +76,8 @@ private:
     void writeCountryTable(HtmlTable& html, countryCoinSet& country);
     void writeExtendedAdditionalRows(HtmlTable& html, countryCoinSet& country, bool circulationRows);
     void writeCountryLists(BBCodeList& list, countryCoinSet& country);
-    template <typename Visit> void forEachAdditionalCoin(countryCoinSet& country, Visit visit);
+    template <typename Visit> void forEachListedAdditional(countryCoinSet& country, Visit visit);
+    qint32 additionalCopies(const coin& additional, int y, int s) const;
 
     int m_cellWidth;
 };
