@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -68,8 +69,19 @@ AtomicTextFile::AtomicTextFile(QString path) : m_path(std::move(path)) {}
 void AtomicTextFile::writeLine(QStringView line) { writeUtf8Line(line.toUtf8()); }
 
 void AtomicTextFile::writeUtf8Line(QByteArrayView line) {
-    m_bytes.append(line.data(), static_cast<size_t>(line.size()));
-    m_bytes.append("\r\n", 2);
+    endLine(std::copy(line.begin(), line.end(), beginLine(line.size())));
+}
+
+char* AtomicTextFile::beginLine(qsizetype room) {
+    const size_t start = m_bytes.size();
+    m_bytes.resize(start + static_cast<size_t>(room) + 2);
+    return m_bytes.data() + start;
+}
+
+void AtomicTextFile::endLine(char* end) {
+    *end++ = '\r';
+    *end++ = '\n';
+    m_bytes.resize(static_cast<size_t>(end - m_bytes.data()));
 }
 
 bool AtomicTextFile::commit() {

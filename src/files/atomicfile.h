@@ -23,6 +23,10 @@ public:
     void writeLine(QStringView line);
     // A line already encoded as UTF-8.
     void writeUtf8Line(QByteArrayView line);
+    // A line put together in place: beginLine() gives room for `room` bytes of UTF-8 at the end of the text;
+    // endLine() takes the end of what was put there and closes the line.
+    char* beginLine(qsizetype room);
+    void endLine(char* end);
     // Replaces the file (replaceFileAtomically); false when that failed, errorString() tells why.
     bool commit();
 

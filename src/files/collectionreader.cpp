@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -25,19 +26,21 @@ bool needsSansSerif(int language) { return language == 3 || language == 10 || la
 // The leading field of a line's fields, by the rule of takeWord: when no blank follows, the whole text is the
 // field and the text stays as it is.
 QStringView takeField(QStringView& text) {
-    const qsizetype blank = text.indexOf(u' ');
-    if (blank < 0)
+    const auto blank = std::find(text.begin(), text.end(), u' ');
+    if (blank == text.end())
         return text;
-    const QStringView field = text.left(blank);
-    text = text.mid(blank + 1);
+    const QStringView field(text.begin(), blank);
+    text = QStringView(blank + 1, text.end());
     return field;
 }
 
+char16_t upper(QChar c) { return c.unicode() < 128 ? char16_t(std::toupper(c.unicode())) : c.toUpper().unicode(); }
+
 // The index in kRecordTags of the line's tag (its first three characters in upper case), -1 for another tag.
 int recordIndex(QStringView line) {
+    const char16_t tag[3] = {upper(line[0]), upper(line[1]), upper(line[2])};
     for (int r = 0; r < int(std::size(kRecordTags)); ++r)
-        if (line[0].toUpper() == QLatin1Char(kRecordTags[r][0]) && line[1].toUpper() == QLatin1Char(kRecordTags[r][1]) &&
-            line[2].toUpper() == QLatin1Char(kRecordTags[r][2]))
+        if (std::equal(tag, tag + 3, kRecordTags[r]))
             return r;
     return -1;
 }

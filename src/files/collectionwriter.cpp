@@ -32,37 +32,25 @@ QString oneLine(QString comment) {
     return comment;
 }
 
-void appendNumber(QByteArray& utf8, int n) {
-    char digits[12];
-    utf8.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
-}
+// The address fields of a record as written, each followed by a blank: "m k c " for a coin, "m k c y s " for
+// one of its cells.
+struct RecordAddress {
+    void add(int field) {
+        m_size = int(std::to_chars(m_text + m_size, std::end(m_text), field).ptr - m_text);
+        m_text[m_size++] = ' ';
+    }
+    char* copyTo(char* out) const { return std::copy_n(m_text, m_size, out); }
+    QByteArray utf8() const { return QByteArray(m_text, m_size); }
 
-// A record line put together in place: its tag, the address of its cell, then one value.
-class RecordLine {
-public:
-    RecordLine(const char* tag, QByteArrayView address) {
-        m_end = std::copy(tag, tag + 3, m_line);
-        *m_end++ = ' ';
-        m_end = std::copy(address.begin(), address.end(), m_end);
-    }
-    RecordLine& number(int n) {
-        m_end = std::to_chars(m_end, std::end(m_line), n).ptr;
-        return *this;
-    }
-    RecordLine& decimal(double value, const DecimalWriter& decimals) {
-        m_end = decimals.write(m_end, value);
-        return *this;
-    }
-    QByteArrayView utf8() const { return QByteArrayView(m_line, m_end - m_line); }
+    static constexpr int kLongest = 5 * 7;
 
 private:
-    // A tag, an address of five numbers and one value.
-    char m_line[4 + 5 * 7 + DecimalWriter::kLongest];
-    char* m_end;
+    char m_text[kLongest];
+    int m_size = 0;
 };
 
-// Writes a collection in the order of its format. The records, tens of thousands of lines, are put together
-// directly in UTF-8.
+// Writes a collection in the order of its format. Its records, tens of thousands of lines, are put together in
+// place in the file's text.
 class CollectionWriter {
 public:
     CollectionWriter(const Data& data, AtomicTextFile& file) : m_data(data), m_file(file) {}
@@ -71,11 +59,12 @@ public:
 private:
     void writeHead();
     void writeCountry(int m, const countryCoinSet& country);
-    void writeCell(const QByteArray& address, const coin& theCoin, int y, int s);
+    void writeCell(const RecordAddress& coinAddress, const coin& theCoin, int y, int s);
     void line(const char* tag, const QString& fields) { m_file.writeLine(QLatin1String(tag) + QLatin1Char(' ') + fields); }
-    void countRecord(const char* tag, const QByteArray& address, int n);
-    void valueRecord(const char* tag, const QByteArray& address, double value);
-    void textRecord(const char* tag, const QByteArray& address, const QString& text);
+    char* beginRecord(const char* tag, const RecordAddress& address, int room);
+    void countRecord(const char* tag, const RecordAddress& address, int n);
+    void valueRecord(const char* tag, const RecordAddress& address, double value);
+    void textRecord(const char* tag, const RecordAddress& address, const QString& text);
 
     const Data& m_data;
     AtomicTextFile& m_file;
@@ -113,11 +102,9 @@ void CollectionWriter::writeCountry(int m, const countryCoinSet& country) {
             const coin* theCoin = set->existingCoin(c);
             if (!theCoin || !theCoin->existsAtAll())
                 continue;
-            QByteArray address;
-            for (const int field : {m, k, c}) {
-                appendNumber(address, field);
-                address += ' ';
-            }
+            RecordAddress address;
+            for (const int field : {m, k, c})
+                address.add(field);
             writeCell(address, *theCoin, 0, 0);
             for (int y = 1; y <= theCoin->numberOfYears(); ++y)
                 for (int s = 1; s <= theCoin->numberOfStampPlaces(); ++s)
@@ -130,13 +117,11 @@ void CollectionWriter::writeCountry(int m, const countryCoinSet& country) {
 }
 
 // The unknown cell has no VIN and VI2 lines: its initial values are always the values read.
-void CollectionWriter::writeCell(const QByteArray& address, const coin& theCoin, int y, int s) {
+void CollectionWriter::writeCell(const RecordAddress& coinAddress, const coin& theCoin, int y, int s) {
     const bool variant = y > 0;
-    QByteArray at = address;
-    appendNumber(at, y);
-    at += ' ';
-    appendNumber(at, s);
-    at += ' ';
+    RecordAddress at = coinAddress;
+    at.add(y);
+    at.add(s);
     countRecord("NUM", at, theCoin.numbers(y, s));
     countRecord("NIN", at, theCoin.numbersInitial(y, s));
     valueRecord("VAL", at, theCoin.value(y, s));
@@ -146,20 +131,27 @@ void CollectionWriter::writeCell(const QByteArray& address, const coin& theCoin,
     if (variant)
         valueRecord("VI2", at, theCoin.value2Initial(y, s));
     countRecord("HID", at, Data::numberFromFlag(theCoin.hide(y, s)));
-    if (!theCoin.detailUserComment(y, s).isEmpty())
-        textRecord("DUC", at, theCoin.detailUserComment(y, s));
+    if (const QString comment = theCoin.detailUserComment(y, s); !comment.isEmpty())
+        textRecord("DUC", at, comment);
 }
 
-void CollectionWriter::countRecord(const char* tag, const QByteArray& address, int n) {
-    m_file.writeUtf8Line(RecordLine(tag, address).number(n).utf8());
+char* CollectionWriter::beginRecord(const char* tag, const RecordAddress& address, int room) {
+    char* out = std::copy_n(tag, 3, m_file.beginLine(4 + RecordAddress::kLongest + room));
+    *out++ = ' ';
+    return address.copyTo(out);
 }
 
-void CollectionWriter::valueRecord(const char* tag, const QByteArray& address, double value) {
-    m_file.writeUtf8Line(RecordLine(tag, address).decimal(value, m_decimals).utf8());
+void CollectionWriter::countRecord(const char* tag, const RecordAddress& address, int n) {
+    char* out = beginRecord(tag, address, 12);
+    m_file.endLine(std::to_chars(out, out + 12, n).ptr);
 }
 
-void CollectionWriter::textRecord(const char* tag, const QByteArray& address, const QString& text) {
-    m_file.writeUtf8Line(QByteArray(tag) + ' ' + address + text.toUtf8());
+void CollectionWriter::valueRecord(const char* tag, const RecordAddress& address, double value) {
+    m_file.endLine(m_decimals.write(beginRecord(tag, address, DecimalWriter::kLongest), value));
+}
+
+void CollectionWriter::textRecord(const char* tag, const RecordAddress& address, const QString& text) {
+    m_file.writeUtf8Line(QByteArray(tag) + ' ' + address.utf8() + text.toUtf8());
 }
 
 } // namespace
