@@ -4,8 +4,7 @@
 // Run it from a Release build: bench_load [folder] (default: a temporary folder).
 
 #include "core/programpaths.h"
-#include "files/catalogueobserver.h"
-#include "files/collectionobserver.h"
+#include "files/quietload.h"
 #include "model/data.h"
 
 #include <QCoreApplication>
@@ -26,18 +25,6 @@ constexpr int kYears = 26;
 constexpr int kMints = 5;
 constexpr int kAdditionalPerCountry = 24; // 600 in all
 constexpr int kRuns = 7;
-
-struct Quiet : CatalogueLoadObserver, CollectionLoadObserver {
-    void inform(const QString&, const QString&) override {}
-    void setProgressCaption(const QString&) override {}
-    void setMaxCountries(int) override {}
-    void addCountry() override {}
-    void addFlagPicture(const QImage&) override {}
-    void setMap(const QImage&) override {}
-    void setMapNotice(const QString&) override {}
-    void createFlagDisplay(int) override {}
-    void changeFont(const QString&) override {}
-};
 
 void writeFile(const QString& path, const QStringList& lines) {
     QFile file(path);
@@ -134,6 +121,8 @@ double median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
+double best(std::vector<double> times) { return *std::min_element(times.begin(), times.end()); }
+
 QByteArray readAll(const QString& path) {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
@@ -173,7 +162,7 @@ int main(int argc, char** argv) {
     writeFile(mainFile, mainCatalogue());
     writeFile(additionalFile, additionalCatalogue());
 
-    Quiet quiet;
+    QuietLoad quiet;
     {
         Data data;
         data.loadData(mainFile, quiet);
@@ -198,20 +187,23 @@ int main(int argc, char** argv) {
     }
 
     const QByteArray bytes = readAll(collection);
-    const double collectionIo = median(records) + median(save);
-    const double plainIo = median(plainRead) + median(plainWrite);
     QTextStream out(stdout);
     out << "collection: " << countRecords(bytes) << " records, " << bytes.size() / 1024 << " KiB; catalogue: "
-        << (readAll(mainFile).size() + readAll(additionalFile).size()) / 1024 << " KiB\n"
-        << "median of " << kRuns << " runs, in ms\n"
-        << "  catalogue load          " << median(catalogue) << "\n"
-        << "  collection load         " << median(records) << "\n"
-        << "  whole load              " << median(catalogue) + median(records) << "   (target < 150)\n"
-        << "  save                    " << median(save) << "   (target < 100)\n"
-        << "  plain read, plain write " << median(plainRead) << ", " << median(plainWrite) << " (without the sync "
-        << median(unsyncedWrite) << ")\n"
-        << "  ratio (collection load + save) / (plain read + write): " << collectionIo / plainIo << "   (target < 6)\n"
-        << "  the same against a write without the sync: " << collectionIo / (median(plainRead) + median(unsyncedWrite))
-        << "\n";
+        << (readAll(mainFile).size() + readAll(additionalFile).size()) / 1024 << " KiB\n";
+    // The median shows the usual run; the best run shows the work itself on a machine that others share.
+    for (const auto& [name, pick] : {std::pair{"median", &median}, std::pair{"best", &best}}) {
+        const double collectionIo = pick(records) + pick(save);
+        const double plainIo = pick(plainRead) + pick(plainWrite);
+        out << name << " of " << kRuns << " runs, in ms\n"
+            << "  catalogue load          " << pick(catalogue) << "\n"
+            << "  collection load         " << pick(records) << "\n"
+            << "  whole load              " << pick(catalogue) + pick(records) << "   (target < 150)\n"
+            << "  save                    " << pick(save) << "   (target < 100)\n"
+            << "  plain read, plain write " << pick(plainRead) << ", " << pick(plainWrite) << " (without the sync "
+            << pick(unsyncedWrite) << ")\n"
+            << "  ratio (collection load + save) / (plain read + write): " << collectionIo / plainIo << "   (target < 6)\n"
+            << "  the same against a write without the sync: "
+            << collectionIo / (pick(plainRead) + pick(unsyncedWrite)) << "\n";
+    }
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -44,12 +46,56 @@ double convertWithLocale(QStringView text) {
 
 // The locale's marks take at most eight bytes each, which keeps write() within kLongest.
 DecimalWriter::DecimalWriter(const QLocale& locale)
-    : m_decimalPoint(locale.decimalPoint().toUtf8().left(8)), m_exponent(locale.exponential().toUtf8().left(8)) {}
+    : m_locale(locale), m_decimalPoint(locale.decimalPoint().toUtf8().left(8)),
+      m_exponent(locale.exponential().toUtf8().left(8)) {
+    m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
+}
 
+// The value as printf's "%.15g" writes it, with the locale's marks. The shortest digits that read back as the
+// value are also its 15-digit rounding whenever there are at most 15 of them (for the subnormal numbers near
+// zero they need not be), and they come much faster; only the others are rounded.
 char* DecimalWriter::write(char* out, double value) const {
-    char digits[kLongestPlainNumber];
-    const char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15).ptr;
-    for (const char* c = digits; c != end; ++c) {
+    char text[kLongestPlainNumber];
+    const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    const char* mark = std::find(static_cast<const char*>(text), end, 'e');
+    std::string_view digits(text, mark - text);
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (negative)
+        digits.remove_prefix(1);
+    const std::string_view fraction = digits.size() > 2 ? digits.substr(2) : std::string_view();
+    const bool subnormal = value != 0.0 && std::fabs(value) < std::numeric_limits<double>::min();
+    if (1 + fraction.size() > 15 || subnormal) {
+        const QByteArray rounded = m_locale.toString(value, 'g', 15).toUtf8();
+        return std::copy(rounded.begin(), rounded.end(), out);
+    }
+    int exponent = 0;
+    std::from_chars(mark + 1 + (mark[1] == '+'), end, exponent);
+    if (exponent < -4 || exponent >= 15)
+        return copyWithMarks(out, text, end);
+    if (negative)
+        *out++ = '-';
+    return fixedDigits(out, digits.front(), fraction, exponent);
+}
+
+// The digits d.ddd × 10^exponent in fixed notation: 123.45, 0.00012, 1200.
+char* DecimalWriter::fixedDigits(char* out, char first, std::string_view fraction, int exponent) const {
+    std::string all(1, first);
+    all += fraction;
+    if (exponent < 0) {
+        *out++ = '0';
+        out = std::copy(m_decimalPoint.begin(), m_decimalPoint.end(), out);
+        out = std::fill_n(out, -exponent - 1, '0');
+        return std::copy(all.begin(), all.end(), out);
+    }
+    if (int(all.size()) <= exponent + 1)
+        return std::fill_n(std::copy(all.begin(), all.end(), out), exponent + 1 - int(all.size()), '0');
+    out = std::copy_n(all.begin(), exponent + 1, out);
+    out = std::copy(m_decimalPoint.begin(), m_decimalPoint.end(), out);
+    return std::copy(all.begin() + exponent + 1, all.end(), out);
+}
+
+char* DecimalWriter::copyWithMarks(char* out, const char* from, const char* to) const {
+    for (const char* c = from; c != to; ++c) {
         const QByteArray* mark = *c == '.' ? &m_decimalPoint : *c == 'e' ? &m_exponent : nullptr;
         if (mark)
             out = std::copy(mark->begin(), mark->end(), out);

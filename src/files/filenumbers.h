@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <string_view>
 
 // The numbers of the collection and the system settings file.
 
@@ -18,6 +19,10 @@ public:
     char* write(char* out, double value) const;
 
 private:
+    char* fixedDigits(char* out, char first, std::string_view fraction, int exponent) const;
+    char* copyWithMarks(char* out, const char* from, const char* to) const;
+
+    QLocale m_locale;
     QByteArray m_decimalPoint;
     QByteArray m_exponent;
 };
