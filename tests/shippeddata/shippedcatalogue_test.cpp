@@ -3,7 +3,7 @@
 // carry their path, so that the flag order can be checked too.
 
 #include "catalogueorder.h"
-#include "qstringprinter.h"
+#include "support/qtprinters.h"
 
 #include "core/programpaths.h"
 #include "files/fileerror.h"

@@ -1,7 +1,7 @@
 // The shipped translation tables (data/cbk_lang_<n>.dat): they load, every key has a text in every
 // shipped language, and every key the program's sources use is among them.
 
-#include "qstringprinter.h"
+#include "support/qtprinters.h"
 
 #include "core/programpaths.h"
 #include "files/fileerror.h"

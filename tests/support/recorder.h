@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/catalogueobserver.h"
+#include "support/qtprinters.h"
 
 #include <QStringList>
 #include <QVector>

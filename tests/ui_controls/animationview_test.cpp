@@ -1,5 +1,5 @@
 #include "ui/controls/animationview.h"
-#include "qtprinters.h"
+#include "support/qtprinters.h"
 
 #include <QFile>
 #include <QMovie>

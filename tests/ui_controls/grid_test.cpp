@@ -1,6 +1,6 @@
 #include "core/helpers.h"
 #include "ui/controls/grid.h"
-#include "qtprinters.h"
+#include "support/qtprinters.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "files/fileerror.h"
 #include "support/recorder.h"
 #include "ui/controls/richtextbox.h"
-#include "qtprinters.h"
+#include "support/qtprinters.h"
 
 #include <QApplication>
 #include <QFile>

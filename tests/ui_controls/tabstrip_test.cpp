@@ -1,6 +1,6 @@
 #include "ui/controls/imagelist.h"
 #include "ui/controls/tabstrip.h"
-#include "qtprinters.h"
+#include "support/qtprinters.h"
 
 #include <QTabBar>
 #include <QTest>
