@@ -4,8 +4,7 @@
 // folder holds what bench_load [folder] wrote; without one, bench_load is run into a temporary folder first.
 
 #include "core/programpaths.h"
-#include "files/catalogueobserver.h"
-#include "files/collectionobserver.h"
+#include "files/quietload.h"
 #include "files/translations.h"
 #include "model/data.h"
 #include "reports/reportframe.h"
@@ -24,18 +23,6 @@ namespace {
 
 constexpr int kRuns = 7;
 
-struct Quiet : CatalogueLoadObserver, CollectionLoadObserver {
-    void inform(const QString&, const QString&) override {}
-    void setProgressCaption(const QString&) override {}
-    void setMaxCountries(int) override {}
-    void addCountry() override {}
-    void addFlagPicture(const QImage&) override {}
-    void setMap(const QImage&) override {}
-    void setMapNotice(const QString&) override {}
-    void createFlagDisplay(int) override {}
-    void changeFont(const QString&) override {}
-};
-
 bool prepare(const QString& folder) {
     if (QFile::exists(folder + QStringLiteral("/collections/cbk_user.dat")))
         return true;
@@ -45,7 +32,7 @@ bool prepare(const QString& folder) {
 }
 
 void loadCollection(Data& data, const QString& folder) {
-    Quiet quiet;
+    QuietLoad quiet;
     for (const char* name : {"cbk_lang_0.dat", "cbk_lang_1.dat"}) {
         const QString target = folder + QStringLiteral("/program/data/") + QLatin1String(name);
         QFile::remove(target);

@@ -6,9 +6,8 @@
 #include "core/clock.h"
 #include "core/programpaths.h"
 #include "files/atomicfile.h"
-#include "files/catalogueobserver.h"
-#include "files/collectionobserver.h"
 #include "files/fileerror.h"
+#include "files/quietload.h"
 #include "files/translations.h"
 #include "model/data.h"
 #include "reports/reportframe.h"
@@ -37,19 +36,12 @@ void printLine(FILE* stream, const QString& text) {
 }
 
 // The loaders report progress to the splash window of the program; here only their warnings matter.
-class QuietLoad : public CatalogueLoadObserver, public CollectionLoadObserver {
+class WarningsOnly : public QuietLoad {
 public:
     void inform(const QString& title, const QString& text) override {
-        printLine(stderr, QStringLiteral("coinbrook-report: ") + title + QStringLiteral(": ") + QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        printLine(stderr, QStringLiteral("coinbrook-report: ") + title + QStringLiteral(": ") +
+                              QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
-    void setProgressCaption(const QString&) override {}
-    void setMaxCountries(int) override {}
-    void addCountry() override {}
-    void addFlagPicture(const QImage&) override {}
-    void setMap(const QImage&) override {}
-    void setMapNotice(const QString&) override {}
-    void createFlagDisplay(int) override {}
-    void changeFont(const QString&) override {}
 };
 
 struct Options {
@@ -129,7 +121,7 @@ void applyEnvironment(const QCommandLineParser& parser, const Options& o) {
 
 // The catalogue files and the collection, in the order of the program's start-up.
 void load(Data& data, const QString& collection) {
-    QuietLoad observer;
+    WarningsOnly observer;
     initialiseTranslations();
     data.setDisplaySetOnly(true);
     for (const QString& path : catalogueFiles())
