@@ -36,6 +36,7 @@ double convertWithLocale(QStringView text) {
         return c;
     }();
     QString decimal = text.toString();
+    decimal.replace(QLocale().decimalPoint(), QStringLiteral("."));
     decimal.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double value = reader.toDouble(decimal, &ok);
@@ -44,14 +45,11 @@ double convertWithLocale(QStringView text) {
 
 } // namespace
 
-// The locale's marks take at most eight bytes each, which keeps write() within kLongest.
-DecimalWriter::DecimalWriter(const QLocale& locale)
-    : m_locale(locale), m_decimalPoint(locale.decimalPoint().toUtf8().left(8)),
-      m_exponent(locale.exponential().toUtf8().left(8)) {
-    m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
-}
+// The locale's decimal separator takes at most eight bytes, which keeps write() within kLongest.
+DecimalWriter::DecimalWriter(const QLocale& locale) : m_decimalPoint(locale.decimalPoint().toUtf8().left(8)) {}
 
-// The value as printf's "%.15g" writes it, with the locale's marks. The shortest digits that read back as the
+// The value as printf's "%.15g" writes it, with the locale's decimal separator; the exponent mark and the signs
+// stay "E", "-" and "+", which a reader in any locale takes. The shortest digits that read back as the
 // value are also its 15-digit rounding whenever there are at most 15 of them (for the subnormal numbers near
 // zero they need not be), and they come much faster; only the others are rounded.
 char* DecimalWriter::write(char* out, double value) const {
@@ -65,8 +63,8 @@ char* DecimalWriter::write(char* out, double value) const {
     const std::string_view fraction = digits.size() > 2 ? digits.substr(2) : std::string_view();
     const bool subnormal = value != 0.0 && std::fabs(value) < std::numeric_limits<double>::min();
     if (1 + fraction.size() > 15 || subnormal) {
-        const QByteArray rounded = m_locale.toString(value, 'g', 15).toUtf8();
-        return std::copy(rounded.begin(), rounded.end(), out);
+        const QByteArray rounded = QLocale::c().toString(value, 'g', 15).toLatin1();
+        return copyWithMarks(out, rounded.begin(), rounded.end());
     }
     int exponent = 0;
     std::from_chars(mark + 1 + (mark[1] == '+'), end, exponent);
@@ -96,11 +94,10 @@ char* DecimalWriter::fixedDigits(char* out, char first, std::string_view fractio
 
 char* DecimalWriter::copyWithMarks(char* out, const char* from, const char* to) const {
     for (const char* c = from; c != to; ++c) {
-        const QByteArray* mark = *c == '.' ? &m_decimalPoint : *c == 'e' ? &m_exponent : nullptr;
-        if (mark)
-            out = std::copy(mark->begin(), mark->end(), out);
+        if (*c == '.')
+            out = std::copy(m_decimalPoint.begin(), m_decimalPoint.end(), out);
         else
-            *out++ = *c;
+            *out++ = *c == 'e' ? 'E' : *c;
     }
     return out;
 }

@@ -7,8 +7,8 @@
 // The numbers of the collection and the system settings file.
 
 // Decimal values as the files write them: the shortest text of up to 15 significant digits, with the locale's
-// decimal separator and exponent mark and no thousands separators; whole numbers without decimals
-// (2, 0,5, 1E-05 in a German locale).
+// decimal separator, a plain exponent mark and signs, and no thousands separators; whole numbers without
+// decimals (2, 0,5, 1E-05 in a German locale).
 class DecimalWriter {
 public:
     explicit DecimalWriter(const QLocale& locale = QLocale());
@@ -22,13 +22,12 @@ private:
     char* fixedDigits(char* out, char first, std::string_view fraction, int exponent) const;
     char* copyWithMarks(char* out, const char* from, const char* to) const;
 
-    QLocale m_locale;
     QByteArray m_decimalPoint;
-    QByteArray m_exponent;
 };
 
 // The whole text read as a decimal number. Either "," or "." is taken as the decimal separator, so that a file
-// written under one locale reads back under another. A FileError (type mismatch) when it is not a number.
+// written under one locale reads back under another, and so is the user's locale's own separator where it is
+// another. A FileError (type mismatch) when it is not a number.
 double convertedNumber(QStringView text);
 
 // convertedNumber rounded to a whole number; a FileError (overflow) outside low..high.
