@@ -12,7 +12,7 @@
 #include "model/data.h"
 #include "reports/reportframe.h"
 #include "stats/statistic.h"
-#include "ui/main/catalogueloading.h"
+#include "files/cataloguefiles.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,4 +1,3 @@
 # coinbrook-report: writes one report of a collection to a file or to standard output, without the window.
 add_executable(coinbrook-report ${CMAKE_CURRENT_LIST_DIR}/coinbrook_report.cpp)
-# The catalogue file list of the start-up lives with the program's windows; nothing else of them is used.
-target_link_libraries(coinbrook-report PRIVATE coinbrook_ui)
+target_link_libraries(coinbrook-report PRIVATE coinbrook_core)

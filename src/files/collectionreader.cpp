@@ -103,11 +103,7 @@ qint16 CollectionReader::read() {
 void CollectionReader::setDefaults() {
     m_data.setTabIconMode(3);
     m_data.setInnerTabIconMode(3);
-    m_data.setReportsReportColour(QStringLiteral("#E2E2E2"));
-    m_data.setReportsHeadlineColour(QStringLiteral("#D7D7EC"));
-    m_data.setReportsLegendColour(QStringLiteral("#BCBCDE"));
-    m_data.setReportsTableColour(QStringLiteral("#E9E9F3"));
-    m_data.setReportsBorderColour(QStringLiteral("#8F8F8F"));
+    m_data.setDefaultReportColours();
     m_data.setReportsTableSetsColour(QStringLiteral("#E1E1FF"));
     m_data.setHtmlReportTableWidth(600);
     m_data.setCoinDetailTabsDefaultTab(2);

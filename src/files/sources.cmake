@@ -1,6 +1,7 @@
 target_sources(coinbrook_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/atomicfile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backups.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cataloguefiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cataloguereader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/collectionreader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/collectionsettings.cpp

@@ -223,6 +223,14 @@ void Data::changeMaybeTreatment() {
     }
 }
 
+void Data::setDefaultReportColours() {
+    m_reportsReportColour = QStringLiteral("#E2E2E2");
+    m_reportsHeadlineColour = QStringLiteral("#D7D7EC");
+    m_reportsLegendColour = QStringLiteral("#BCBCDE");
+    m_reportsTableColour = QStringLiteral("#E9E9F3");
+    m_reportsBorderColour = QStringLiteral("#8F8F8F");
+}
+
 QDate Data::dateFromNumber(qint32 n) {
     const auto year = static_cast<int>(std::nearbyint(n / 10000.0));
     const auto month = static_cast<int>(std::nearbyint(n / 100.0)) - 100 * year;

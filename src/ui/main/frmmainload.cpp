@@ -12,7 +12,7 @@
 #include "ui/dialogs/frmfirst.h"
 #include "ui/dialogs/frmuser.h"
 #include "ui/dialogs/languagefont.h"
-#include "ui/main/catalogueloading.h"
+#include "files/cataloguefiles.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/frmsplash.h"
 
@@ -114,11 +114,7 @@ void frmMain::applyNewCollectionDefaults() {
     data.setReportsDisplayContact(false);
     data.setReportsContactText(QString());
     data.setReportsReportStyle(0);
-    data.setReportsReportColour(QStringLiteral("#E2E2E2"));
-    data.setReportsHeadlineColour(QStringLiteral("#D7D7EC"));
-    data.setReportsLegendColour(QStringLiteral("#BCBCDE"));
-    data.setReportsTableColour(QStringLiteral("#E9E9F3"));
-    data.setReportsBorderColour(QStringLiteral("#8F8F8F"));
+    data.setDefaultReportColours();
     data.setMissingCoinMode(4);
     data.setTabIconMode(1);
 }

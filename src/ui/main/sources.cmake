@@ -1,5 +1,4 @@
 target_sources(coinbrook_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/catalogueloading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/clientarea.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmmain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmmainload.cpp

@@ -1,4 +1,4 @@
-#include "ui/main/catalogueloading.h"
+#include "files/cataloguefiles.h"
 
 #include "core/programpaths.h"
 
