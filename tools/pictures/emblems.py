@@ -96,11 +96,11 @@ NOMINAL_WORDS = {"1c": 1, "2c": 2, "5c": 5, "10c": 10, "20c": 20, "50c": 50, "1e
 ORDER = [1, 2, 5, 10, 20, 50, 100, 200]
 
 
-def _nominals_of(spec: str) -> set:
+def _nominals_of(denominations: str) -> set:
     """Nominals named by a bracket such as "1-5c", "10-50c", "1e, 2e", "cents 1-5", "10c-2e"."""
-    spec = spec.lower().replace("cents", "c").replace("cent", "c").replace("€", "e").replace(" ", "")
+    denominations = denominations.lower().replace("cents", "c").replace("cent", "c").replace("€", "e").replace(" ", "")
     found: set = set()
-    for part in re.split(r"[,;/]|and", spec):
+    for part in re.split(r"[,;/]|and", denominations):
         match = re.fullmatch(r"c?(\d+)(c|e)?-(\d+)(c|e)", part)
         if match:
             first_unit = match.group(2) or match.group(4)
@@ -127,8 +127,8 @@ def motif_for_nominal(title: str, nominal: int, nominals: tuple = tuple(ORDER)) 
     federal eagle (1e, 2e)" and "Oak twig, Brandenburg Gate, eagle" give "Brandenburg Gate" for 20 cent; a
     title of one motif (or one motif and a remark, "King Felipe VI, new portrait") is returned whole.
     nominals are those the coin set has, in rising order."""
-    for text, spec in re.findall(r"([^,;()]+)\(([^)]*)\)", title):
-        if nominal in _nominals_of(spec):
+    for text, denominations in re.findall(r"([^,;()]+)\(([^)]*)\)", title):
+        if nominal in _nominals_of(denominations):
             return text.strip()
     plain = re.sub(r"\s*\([^)]*\)", "", title)
     parts = [p.strip() for p in re.split(r"[,;]", plain) if p.strip()]
