@@ -192,16 +192,23 @@ QString documentSource(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Every document, read by the program's reader: a bold title first and exactly the words of its source.
-QString documentProblem(const QString& path) {
+// A shipped document read by the program's RTF reader; an empty text names what went wrong.
+QString readDocument(const QString& path, QTextDocument& document) {
     QFile file(fullPath(path));
     if (!file.open(QIODevice::ReadOnly))
         return path + QStringLiteral(": missing");
     const QByteArray bytes = file.readAll();
     if (!isRtf(bytes))
         return path + QStringLiteral(": not rich text");
-    QTextDocument document;
     readRtf(bytes, document);
+    return QString();
+}
+
+// Every document, read by the program's reader: a bold title first and exactly the words of its source.
+QString documentProblem(const QString& path) {
+    QTextDocument document;
+    if (QString problem = readDocument(path, document); !problem.isEmpty())
+        return problem;
     const QTextBlock title = document.firstBlock();
     if (title.text().trimmed().isEmpty() || !title.begin().fragment().charFormat().font().bold())
         return path + QStringLiteral(": no bold title");
@@ -226,6 +233,45 @@ TEST(ShippedPictures, CountryInformationAndContentDocumentsReadAsRichText) {
     for (const QString& path : documents)
         if (QString p = documentProblem(path); !p.isEmpty())
             problems.append(p);
+    expectNoProblems(problems);
+}
+
+// The value of a key fact at the top of a country document, a list item "label: value"; empty without one.
+QString keyFact(const QTextDocument& document, const QString& label) {
+    const QString start = QStringLiteral("- ") + label + QStringLiteral(": ");
+    for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next())
+        if (const QString text = normalised(block.text()); text.startsWith(start))
+            return text.mid(start.size());
+    return QString();
+}
+
+TEST(ShippedPictures, CountryDocumentsNameTheCapitalAndWhenTheEuroCame) {
+    Shipped& s = shipped();
+    struct Labels {
+        int language;
+        QString capital;
+        QString euroSince;
+    };
+    const Labels labels[] = {{0, QStringLiteral("Hauptstadt"), QStringLiteral("Euro seit")},
+                             {1, QStringLiteral("Capital"), QStringLiteral("Euro since")}};
+    QStringList problems;
+    for (const Labels& l : labels)
+        for (int i = 0; i < s.data.getNumberOfCountries(); ++i) {
+            countryCoinSet& country = s.data.countryCoinSetDirect(i);
+            const QString path = country.countryInfosFile(l.language);
+            QTextDocument document;
+            if (QString problem = readDocument(path, document); !problem.isEmpty()) {
+                problems.append(problem);
+                continue;
+            }
+            if (keyFact(document, l.capital).isEmpty())
+                problems.append(path + QStringLiteral(": no capital"));
+            // The euro came before the country's own coins (the small states used it before they had any).
+            const int euroYear = keyFact(document, l.euroSince).left(4).toInt();
+            const int firstCoins = country.coinset(0).year(1).toInt();
+            if (euroYear < 1999 || euroYear > firstCoins)
+                problems.append(path + QStringLiteral(": euro since %1, own coins since %2").arg(euroYear).arg(firstCoins));
+        }
     expectNoProblems(problems);
 }
 

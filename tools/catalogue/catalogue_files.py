@@ -5,7 +5,7 @@ import phrases
 from model import COMMON_SIDE_CHANGE, LAST_YEAR
 
 VERSION = '2026.1 (12.12.2026)'
-CONTENT_DOCUMENTS = ['euro_coins', 'about']
+CONTENT_DOCUMENTS = ['euro_coins', 'mint_marks', 'about']
 EURO_SYMBOL = 'pics/flags/euro_symbol.png'
 EURO_SYMBOL_GREY = 'pics/flags/euro_symbol_grey.png'
 

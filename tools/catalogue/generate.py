@@ -41,7 +41,7 @@ def catalogue_outputs():
     for n, lang in phrases.LANGUAGES:
         files[f'data/cbk_lang_{n}.dat'] = catalogue_files.translation_file(texts, n, lang)
     outputs = {path: ('\r\n'.join(lines) + '\r\n').encode('utf-8') for path, lines in files.items()}
-    for path, lines in documents.all_documents(countries, mints, catalogue_files.VERSION).items():
+    for path, lines in documents.all_documents(countries, mints, texts, catalogue_files.VERSION).items():
         text_path = f'{DOCUMENT_TEXTS}/{os.path.splitext(path)[0]}.txt'
         outputs[text_path] = ('\n'.join(lines) + '\n').encode('utf-8')
     return outputs

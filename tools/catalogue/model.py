@@ -7,6 +7,7 @@ lists them for the reader of the data.
 from collections import Counter
 from dataclasses import dataclass, field
 
+import phrases
 import sources
 
 LAST_YEAR = 2026  # the catalogue covers coins dated up to this year
@@ -19,6 +20,8 @@ COUNTRY_ORDER = ['be', 'de', 'fi', 'fr', 'gr', 'ie', 'it', 'lu', 'nl', 'at', 'pt
                  'si', 'cy', 'mt', 'sk', 'ee', 'lv', 'ad', 'lt', 'hr', 'bg']
 
 JOINT_YEARS = [2007, 2009, 2012, 2015, 2022]
+EURO_START = 1999  # the euro became the currency of its first members
+FOUNDING_MEMBERS = 11  # how many they were; the country documents say so in words
 
 # Cities that name a mint in the facts' mint lists.
 MINT_BY_CITY = {'Vienna': 'vienna', 'Brussels': 'brussels', 'Utrecht': 'utrecht', 'Sofia': 'sofia',
@@ -73,6 +76,7 @@ class Mint:
 class CoinSet:
     series: int                       # series number of the facts; coin set index = series - 1
     label: dict                       # {lang: label}
+    design: dict                      # {lang: sentence on the designs of the series}
     first: int
     last: int
     open_end: bool
@@ -99,12 +103,25 @@ class Commemorative:
 
 
 @dataclass
+class EuroFacts:
+    """Public facts on a country beyond the compiled coin facts (sources/country_facts.csv), and the notes
+    on its mint sign and its coins for collector sets where the facts give them."""
+    capital: dict                     # {lang: capital}
+    euro_since: int                   # year the euro became the country's currency
+    cash_since: int                   # year of the first euro coins and notes there
+    by_agreement: bool                # outside the European Union, euro by a monetary agreement
+    mint_symbol: dict                 # {lang: sentence}, empty when no sign is known
+    sets_only_note: dict              # {lang: sentence}, empty when no coin was struck for sets only
+
+
+@dataclass
 class Country:
     index: int
     code: str
     first_year: int
     names: dict                       # {lang: (name, display, short)}
     mints: list                       # [Mint], regular coins
+    euro: 'EuroFacts'
     coinsets: list = field(default_factory=list)
     commemoratives: list = field(default_factory=list)
 
@@ -145,7 +162,7 @@ def _sets_only():
     return result
 
 
-def _build_coinsets(country, rows, labels, sets_only):
+def _build_coinsets(country, rows, labels, designs, sets_only):
     rows = sorted(rows, key=lambda r: int(r['series']))
     for n, row in enumerate(rows, 1):
         if int(row['series']) != n:
@@ -155,7 +172,8 @@ def _build_coinsets(country, rows, labels, sets_only):
         first = int(row['first_year'])
         last = int(row['last_year']) if row['last_year'] else LAST_YEAR
         runs_on = SERIES_RUNS_ON.get((country.code, series), [])
-        coinset = CoinSet(series, labels[(country.code, series)], first, last, not row['last_year'] or bool(runs_on))
+        coinset = CoinSet(series, labels[(country.code, series)], designs[(country.code, series)], first, last,
+                          not row['last_year'] or bool(runs_on))
         for denomination in row['denominations'].split():
             c = DENOMINATION_CODES.index(denomination)
             later = [int(r['first_year']) for r in rows
@@ -249,11 +267,23 @@ def shipped_commemoratives(path):
             for code, coins in result.items()}
 
 
+def _euro_facts(code, row, symbols, notes):
+    capital = {lang: row[f'capital_{lang}'] for _, lang in phrases.LANGUAGES}
+    if not all(capital.values()):
+        raise ValueError(f'{code}: capital missing in a language')
+    return EuroFacts(capital, int(row['euro_since']), int(row['cash_since']), row['by_agreement'] == '1',
+                     symbols.get(code, {}), notes.get(code, {}))
+
+
 def build(shipped_additional_file):
     """The catalogue; shipped_additional_file is the additional file shipped so far, whose coin indexes stay."""
     shipped = shipped_commemoratives(shipped_additional_file)
     names = sources.country_names()
     labels = sources.coinset_labels()
+    designs = sources.series_designs()
+    euro_rows = sources.country_facts()
+    symbols = sources.mint_symbols()
+    notes = sources.sets_only_notes()
     titles = sources.commemorative_titles()
     sets_only = _sets_only()
     country_rows = {r['code']: r for r in sources.facts('countries.csv')}
@@ -265,8 +295,9 @@ def build(shipped_additional_file):
     for index, code in enumerate(COUNTRY_ORDER):
         row = country_rows[code]
         first = int(row['first_year_of_own_coins'])
-        country = Country(index, code, first, names[code], _parse_mints(code, row['mints'], first))
-        _build_coinsets(country, [r for r in series_rows if r['code'] == code], labels, sets_only)
+        country = Country(index, code, first, names[code], _parse_mints(code, row['mints'], first),
+                          _euro_facts(code, euro_rows[code], symbols, notes))
+        _build_coinsets(country, [r for r in series_rows if r['code'] == code], labels, designs, sets_only)
         _build_commemoratives(country, [r for r in comm_rows if r['code'] == code], titles, shipped)
         countries.append(country)
     joint_counts = Counter(c.year for country in countries for c in country.commemoratives if c.joint)
@@ -279,6 +310,7 @@ def build(shipped_additional_file):
 
 def check(countries):
     """The checks that caught faults while the facts were compiled, run on every generation."""
+    _check_euro_facts(countries)
     per_year = Counter(c.year for country in countries for c in country.commemoratives)
     expected = sources.facts_counts_per_year()
     if dict(per_year) != expected:
@@ -293,6 +325,27 @@ def check(countries):
                 raise ValueError(f'{country.code} {coin.year}: joint issue outside the joint years')
             if not country.first_year <= coin.year <= LAST_YEAR:
                 raise ValueError(f'{country.code} {coin.year}: commemorative outside the country years')
+
+
+def _check_euro_facts(countries):
+    """The euro came before or with its cash and before a country's own coins; the founding members are as
+    many as the documents say; every series has its design text, every country with set-only coins its note."""
+    for country in countries:
+        euro = country.euro
+        if not EURO_START <= euro.euro_since <= euro.cash_since <= LAST_YEAR:
+            raise ValueError(f'{country.code}: euro since {euro.euro_since}, cash since {euro.cash_since}')
+        if euro.euro_since > country.first_year:
+            raise ValueError(f'{country.code}: own euro coins of {country.first_year} before the euro')
+        for coinset in country.coinsets:
+            if sorted(coinset.design) != sorted(lang for _, lang in phrases.LANGUAGES):
+                raise ValueError(f'{country.code} series {coinset.series}: design text not in every language')
+        if euro.mint_symbol and country.uses_marks:
+            raise ValueError(f'{country.code}: a single-mint sign for a country whose mints are told apart')
+        if any(c.sets_only for c in country.coinsets) != bool(euro.sets_only_note):
+            raise ValueError(f'{country.code}: coins for collector sets only and their note do not match')
+    founding = [c for c in countries if c.euro.euro_since == EURO_START and not c.euro.by_agreement]
+    if len(founding) != FOUNDING_MEMBERS:
+        raise ValueError(f'{len(founding)} founding members of the euro area, the documents say {FOUNDING_MEMBERS}')
 
 
 # ---------------------------------------------------------------------------------------------------

@@ -58,6 +58,23 @@ AND = {'de': 'und', 'en': 'and', 'fr': 'et', 'it': 'e', 'es': 'y', 'nl': 'en'}
 SINCE = {'de': 'seit', 'en': 'since', 'fr': 'depuis', 'it': 'dal', 'es': 'desde', 'nl': 'sinds'}
 
 
+def after_colon(sentence, lang):
+    """A whole sentence placed after a colon: German and English keep its capital, the others lower it."""
+    if lang in ('de', 'en') or not sentence:
+        return sentence
+    return sentence[0].lower() + sentence[1:]
+
+
+def typeset(text, lang):
+    """French sets a no-break space before the high punctuation and inside the guillemets."""
+    if lang != 'fr':
+        return text
+    for plain, tied in ((' :', '\u00a0:'), (' ;', '\u00a0;'), (' ?', '\u00a0?'), (' !', '\u00a0!'),
+                        ('« ', '«\u00a0'), (' »', '\u00a0»')):
+        text = text.replace(plain, tied)
+    return text
+
+
 # ---------------------------------------------------------------------------------------------------
 # Numbers
 
@@ -268,7 +285,7 @@ def long_title(country, year, title, joint, lang):
             'nl': f'{country}, herdenkingsmunt van 2 euro {year}{kind}: {title}'}[lang]
 
 
-def _quoted(title, lang):
+def quoted(title, lang):
     return {'de': f'„{title}“', 'en': f'“{title}”', 'fr': f'« {title} »', 'it': f'«{title}»',
             'es': f'«{title}»', 'nl': f'‘{title}’'}[lang]
 
@@ -277,7 +294,7 @@ def theme_sentence(title, lang, year, date=None, announced=None):
     """First sentence: when the coin was issued (or announced) and what it is dedicated to.
 
     date: a parsed issue date or None; announced: None, or 'year' / 'second_half' for coins not yet issued."""
-    t = _quoted(title, lang)
+    t = quoted(title, lang)
     if announced:
         when = {'year': {'de': str(year), 'en': str(year), 'fr': str(year), 'it': f'il {year}', 'es': str(year),
                          'nl': str(year)},
@@ -439,8 +456,11 @@ TITLE = {'de': 'Euromünzen', 'en': 'Euro coins', 'fr': 'Pièces en euros', 'it'
 MAP_TITLE = {'de': 'Karte des Euroraums', 'en': 'Map of the euro area', 'fr': 'Carte de la zone euro',
              'it': "Mappa dell'area dell'euro", 'es': 'Mapa de la zona del euro', 'nl': 'Kaart van de eurozone'}
 CONTENT_TITLES = {
-    'euro_coins': {'de': 'Die Euromünzen', 'en': 'The euro coins', 'fr': 'Les pièces en euros',
-                   'it': 'Le monete in euro', 'es': 'Las monedas de euro', 'nl': 'De euromunten'},
+    'euro_coins': {'de': 'Euromünzen im Überblick', 'en': 'Euro coins at a glance', 'fr': 'Les pièces en euros en bref',
+                   'it': 'Le monete in euro in breve', 'es': 'Las monedas de euro en resumen',
+                   'nl': 'Euromunten in het kort'},
+    'mint_marks': {'de': 'Münzzeichen', 'en': 'Mint marks', 'fr': "Marques d'atelier", 'it': 'Segni di zecca',
+                   'es': 'Marcas de ceca', 'nl': 'Munttekens'},
     'about': {'de': 'Über diesen Katalog', 'en': 'About this catalogue', 'fr': 'À propos de ce catalogue',
               'it': 'Informazioni su questo catalogo', 'es': 'Acerca de este catálogo', 'nl': 'Over deze catalogus'},
 }

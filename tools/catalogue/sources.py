@@ -59,11 +59,12 @@ def commemorative_titles():
     return result
 
 
-def ui_texts():
-    """{key: {lang: text}} in the order of the file."""
+def _keyed_texts(name, key_pattern):
+    """{key: {lang: text}} of a file of keys, each followed by its texts "  xx: text", in the order of the
+    file. Empty lines and lines starting with "#" are skipped; a text in double quotes keeps its blanks."""
     result = {}
     key = None
-    with open(os.path.join(SOURCES, 'ui_texts.txt'), encoding='utf-8') as f:
+    with open(os.path.join(SOURCES, name), encoding='utf-8') as f:
         for number, line in enumerate(f, 1):
             line = line.rstrip('\n')
             if not line.strip() or line.startswith('#'):
@@ -71,19 +72,75 @@ def ui_texts():
             m = re.fullmatch(r'  ([a-z]{2}): (.*)', line)
             if m:
                 if key is None or m.group(1) in result[key]:
-                    raise ValueError(f'ui_texts.txt line {number}: text outside a key or repeated')
+                    raise ValueError(f'{name} line {number}: text outside a key or repeated')
                 text = m.group(2)
                 if len(text) >= 2 and text.startswith('"') and text.endswith('"'):
                     text = text[1:-1]
                 result[key][m.group(1)] = text
-            elif re.fullmatch(r'[A-Z0-9_]+', line):
+            elif re.fullmatch(key_pattern, line):
                 if line in result:
-                    raise ValueError(f'ui_texts.txt line {number}: key {line} repeated')
+                    raise ValueError(f'{name} line {number}: key {line} repeated')
                 key = line
                 result[key] = {}
             else:
-                raise ValueError(f'ui_texts.txt line {number} not understood: {line}')
+                raise ValueError(f'{name} line {number} not understood: {line}')
     return result
+
+
+def ui_texts():
+    """{key: {lang: text}} in the order of the file."""
+    return _keyed_texts('ui_texts.txt', r'[A-Z0-9_]+')
+
+
+def series_designs():
+    """{(code, series number): {lang: sentence on the designs of the series}}"""
+    return {(key.split()[0], int(key.split()[1])): texts
+            for key, texts in _keyed_texts('series_designs.txt', r'[a-z]{2} \d+').items()}
+
+
+def mint_symbols():
+    """{code: {lang: sentence on the sign of the country's single mint}} for the countries whose sign is known."""
+    return {code: texts for key, texts in _keyed_texts('mint_symbols.txt', r'[a-z]{2}( [a-z]{2})*').items()
+            for code in key.split()}
+
+
+def sets_only_notes():
+    """{code: {lang: why the country's coins were struck for collector sets only}}"""
+    return _keyed_texts('sets_only_notes.txt', r'[a-z]{2}')
+
+
+def country_facts():
+    """{code: row} of country_facts.csv: euro_since, cash_since, by_agreement and capital_<lang>."""
+    return {row['code']: row for row in _csv(os.path.join(SOURCES, 'country_facts.csv'))}
+
+
+def content_texts(name):
+    """{lang: [lines]} of documents/<name>.txt: a line "[xx]" starts the text of a language."""
+    result = {}
+    lang = None
+    with open(os.path.join(SOURCES, 'documents', f'{name}.txt'), encoding='utf-8') as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip('\n')
+            m = re.fullmatch(r'\[([a-z]{2})\]', line)
+            if m:
+                lang = m.group(1)
+                result[lang] = []
+            elif line.startswith('#') and lang is None:
+                continue
+            elif lang is None:
+                if line.strip():
+                    raise ValueError(f'documents/{name}.txt line {number}: text before the first language')
+            else:
+                result[lang].append(line)
+    return {lang: _trimmed(lines) for lang, lines in result.items()}
+
+
+def _trimmed(lines):
+    while lines and not lines[0].strip():
+        lines = lines[1:]
+    while lines and not lines[-1].strip():
+        lines = lines[:-1]
+    return lines
 
 
 def facts_counts_per_year():

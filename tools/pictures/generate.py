@@ -4,6 +4,7 @@
     /usr/bin/python3 tools/pictures/generate.py                 # reads data/, writes pics/ and docs/
     /usr/bin/python3 tools/pictures/generate.py --out DIR       # writes into DIR instead
     /usr/bin/python3 tools/pictures/generate.py --contact-sheet # also docs/screenshots/contact_sheet.png
+    /usr/bin/python3 tools/pictures/generate.py --documents     # only the documents (docs/), in seconds
 
 The catalogue decides the files: each tag that names a file (PIC, LPI, LPX, BPI, FRO, FRG, FRL, FLA, FLS, FLG,
 EFL, EMA, CIN, CON) becomes one drawing job, made from the tag and the data of its coin or country. A path
@@ -133,13 +134,19 @@ def main(argv=None) -> int:
                         help="the program folder whose data/ is read (default: the repository)")
     parser.add_argument("--out", help="where pics/ and docs/ are written (default: the root)")
     parser.add_argument("--contact-sheet", action="store_true", help="also write docs/screenshots/contact_sheet.png")
+    parser.add_argument("--documents", action="store_true",
+                        help="write only the documents (CIN, CON) and leave pics/ alone")
     args = parser.parse_args(argv)
     out = args.out or args.root
     catalogue = cat_module.read_catalogue(args.root)
-    plan = make_plan(catalogue)
+    if args.documents:
+        plan = Plan()
+        plan_documents(plan, catalogue)
+    else:
+        plan = make_plan(catalogue)
     writer = writers.Writer(out, os.path.join(args.root, DOCUMENT_TEXTS))
     writer.write_all(plan.jobs.values())
-    writer.remove_unnamed(set(plan.jobs))
+    writer.remove_unnamed(set(plan.jobs), ("docs",) if args.documents else ("pics", "docs"))
     if args.contact_sheet:
         import contactsheet
         contactsheet.write(out, catalogue)

@@ -95,8 +95,8 @@ class Writer:
             handle.write(rtf.to_rtf(text))
 
     # Housekeeping.
-    def remove_unnamed(self, named: set) -> None:
-        for folder in ("pics", "docs"):
+    def remove_unnamed(self, named: set, folders=("pics", "docs")) -> None:
+        for folder in folders:
             base = os.path.join(self.out, folder)
             for directory, subfolders, files in os.walk(base, topdown=False):
                 relative_dir = os.path.relpath(directory, self.out).replace(os.sep, "/")

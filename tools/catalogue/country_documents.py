@@ -1,0 +1,386 @@
+"""The country information documents: one per country and language. Each text is plain UTF-8: the first line
+is the title, paragraphs are separated by an empty line, a line beginning with "- " is an item of a list.
+"""
+
+import catalogue_files
+import model
+import phrases
+from model import LAST_YEAR
+
+HEADINGS = {
+    'series': {'de': 'Serien und Motive', 'en': 'Series and designs', 'fr': 'Séries et motifs',
+               'it': 'Serie e soggetti', 'es': 'Series y diseños', 'nl': 'Series en ontwerpen'},
+    'mints': {'de': 'Prägestätten und Münzzeichen', 'en': 'Mints and mint marks',
+              'fr': "Ateliers et marques d'atelier", 'it': 'Zecche e segni di zecca', 'es': 'Cecas y marcas de ceca',
+              'nl': 'Munthuizen en munttekens'},
+    'sets_only': {'de': 'Münzen nur für Kursmünzensätze', 'en': 'Coins for collector sets only',
+                  'fr': 'Pièces réservées aux coffrets', 'it': 'Monete solo per le serie da collezione',
+                  'es': 'Monedas solo para carteras de coleccionista', 'nl': 'Munten alleen voor muntsets'},
+    'commemoratives': {'de': '2-Euro-Gedenkmünzen', 'en': '2-euro commemorative coins',
+                       'fr': 'Pièces commémoratives de 2 euros', 'it': 'Monete commemorative da 2 euro',
+                       'es': 'Monedas conmemorativas de 2 euros', 'nl': 'Herdenkingsmunten van 2 euro'},
+}
+
+# The labels of the key facts at the top of a country document (the test of the shipped documents looks for
+# the German and English ones).
+FACT_LABELS = {
+    'capital': {'de': 'Hauptstadt', 'en': 'Capital', 'fr': 'Capitale', 'it': 'Capitale', 'es': 'Capital',
+                'nl': 'Hoofdstad'},
+    'euro_since': {'de': 'Euro seit', 'en': 'Euro since', 'fr': "Passage à l'euro", 'it': "Adozione dell'euro",
+                   'es': 'Adopción del euro', 'nl': 'Euro sinds'},
+}
+
+
+def _cash_since(year, lang):
+    return {'de': f'Münzen und Banknoten seit {year}', 'en': f'coins and notes since {year}',
+            'fr': f'pièces et billets depuis {year}', 'it': f'monete e banconote dal {year}',
+            'es': f'monedas y billetes desde {year}', 'nl': f'munten en bankbiljetten sinds {year}'}[lang]
+
+
+def _key_facts(euro, lang):
+    since = str(euro.euro_since)
+    if euro.cash_since != euro.euro_since:
+        since += f' ({_cash_since(euro.cash_since, lang)})'
+    colon = phrases.COLON[lang]
+    return [f"- {FACT_LABELS['capital'][lang]}{colon}{euro.capital[lang]}",
+            f"- {FACT_LABELS['euro_since'][lang]}{colon}{since}"]
+
+
+BY_AGREEMENT = {
+    'de': 'Das Land gehört nicht zur Europäischen Union. Es verwendet den Euro auf Grund einer '
+          'Währungsvereinbarung mit der Union, die ihm auch Euromünzen mit einer eigenen nationalen Seite '
+          'erlaubt.',
+    'en': 'The country is not a member of the European Union. It uses the euro under a monetary agreement with '
+          'the Union, which also allows it to issue euro coins with a national side of its own.',
+    'fr': "Le pays n'est pas membre de l'Union européenne. Il utilise l'euro en vertu d'un accord monétaire avec "
+          "l'Union, qui lui permet aussi d'émettre des pièces en euros à face nationale.",
+    'it': "Il paese non fa parte dell'Unione europea. Usa l'euro in virtù di un accordo monetario con l'Unione, che "
+          'gli consente anche di emettere monete in euro con una propria faccia nazionale.',
+    'es': 'El país no es miembro de la Unión Europea. Utiliza el euro en virtud de un acuerdo monetario con la '
+          'Unión, que también le permite emitir monedas de euro con una cara nacional propia.',
+    'nl': 'Het land is geen lid van de Europese Unie. Het gebruikt de euro op grond van een monetaire overeenkomst '
+          'met de Unie, die het ook toestaat euromunten met een eigen nationale zijde uit te geven.',
+}
+
+
+def _euro_sentences(euro, lang):
+    """How the country came to the euro."""
+    y, c = euro.euro_since, euro.cash_since
+    if euro.by_agreement:
+        return BY_AGREEMENT[lang]
+    if y == model.EURO_START:
+        return {'de': f'Das Land gehört zu den elf Staaten, die den Euro {y} einführten, zunächst für den unbaren '
+                      f'Zahlungsverkehr; Münzen und Banknoten folgten {c}.',
+                'en': f'The country is one of the eleven states that introduced the euro in {y}, at first for '
+                      f'payments without cash; coins and notes followed in {c}.',
+                'fr': f"Le pays fait partie des onze États qui ont adopté l'euro en {y}, d'abord pour les paiements "
+                      f"scripturaux ; les pièces et les billets ont suivi en {c}.",
+                'it': f"Il paese è uno degli undici Stati che hanno introdotto l'euro nel {y}, dapprima per i "
+                      f'pagamenti non in contanti; monete e banconote sono seguite nel {c}.',
+                'es': f'El país es uno de los once Estados que introdujeron el euro en {y}, primero para los pagos '
+                      f'sin efectivo; las monedas y los billetes llegaron en {c}.',
+                'nl': f'Het land is een van de elf staten die de euro in {y} invoerden, eerst voor girale '
+                      f'betalingen; munten en bankbiljetten volgden in {c}.'}[lang]
+    if y != c:
+        return {'de': f'Das Land trat dem Euroraum {y} bei; Münzen und Banknoten folgten {c}, zugleich mit den '
+                      'ersten Mitgliedern.',
+                'en': f'The country joined the euro area in {y}; coins and notes followed in {c}, together with the '
+                      'first members.',
+                'fr': f'Le pays a rejoint la zone euro en {y} ; les pièces et les billets ont suivi en {c}, en même '
+                      'temps que chez les premiers membres.',
+                'it': f"Il paese è entrato nell'area dell'euro nel {y}; monete e banconote sono seguite nel {c}, "
+                      'insieme ai primi membri.',
+                'es': f'El país se incorporó a la zona del euro en {y}; las monedas y los billetes llegaron en '
+                      f'{c}, a la vez que en los primeros miembros.',
+                'nl': f'Het land trad in {y} toe tot de eurozone; munten en bankbiljetten volgden in {c}, tegelijk '
+                      'met de eerste leden.'}[lang]
+    return {'de': f'Das Land trat dem Euroraum {y} bei und führte zugleich Euromünzen und -banknoten ein.',
+            'en': f'The country joined the euro area in {y} and introduced euro coins and notes at the same time.',
+            'fr': f'Le pays a rejoint la zone euro en {y} et a introduit en même temps les pièces et les billets '
+                  'en euros.',
+            'it': f"Il paese è entrato nell'area dell'euro nel {y} e ha introdotto contemporaneamente monete e "
+                  'banconote in euro.',
+            'es': f'El país se incorporó a la zona del euro en {y} e introdujo al mismo tiempo las monedas y los '
+                  'billetes en euros.',
+            'nl': f'Het land trad in {y} toe tot de eurozone en voerde tegelijk euromunten en -bankbiljetten '
+                  'in.'}[lang]
+
+
+def _first_coins(year, lang):
+    return {'de': f'Seine ersten eigenen Euromünzen tragen die Jahreszahl {year}.',
+            'en': f'Its first own euro coins are dated {year}.',
+            'fr': f'Ses premières pièces en euros propres portent le millésime {year}.',
+            'it': f"Le sue prime monete in euro proprie portano l'anno {year}.",
+            'es': f'Sus primeras monedas de euro propias llevan el año {year}.',
+            'nl': f'Zijn eerste eigen euromunten dragen het jaartal {year}.'}[lang]
+
+
+def _series_items(country, lang):
+    items = []
+    for coinset in country.coinsets:
+        cents = [model.NOMINALS[c] for c in sorted(coinset.years_by_coin)]
+        items.append(f'- {catalogue_files.coinset_name(coinset, lang)}{phrases.COLON[lang]}'
+                     f'{phrases.denominations(cents, lang)}. {coinset.design[lang]}')
+    return items
+
+
+# ---------------------------------------------------------------------------------------------------
+# Mints and mint marks
+
+def mint_letters(places, mint_names, lang):
+    return phrases.join_list([f'{p.mark} ({mint_names[p.mint][lang][0]})' for p in places], lang)
+
+
+def _marks_sentences(country, mint_names, lang):
+    """A country whose mints are told apart by letters."""
+    places = model.places(country)
+    marked = [p for p in places if p.mark]
+    unmarked = [p for p in places if not p.mark]
+    letters = mint_letters(marked, mint_names, lang)
+    if not unmarked:
+        return {'de': f'Die Münzen tragen einen Buchstaben für die Prägestätte, die sie geprägt hat: {letters}. '
+                      'Der Katalog führt jede Münze jedes Jahrgangs in jeder dieser Prägestätten, sodass jeder '
+                      'Buchstabe eine eigene Variante ergibt.',
+                'en': f'The coins carry a letter for the mint that struck them: {letters}. The catalogue lists '
+                      'every coin of every year in each of these mints, so each letter makes a variant of its own.',
+                'fr': f"Les pièces portent une lettre qui désigne l'atelier qui les a frappées\u00a0: {letters}. Le "
+                      'catalogue recense chaque pièce de chaque millésime dans chacun de ces ateliers ; chaque '
+                      'lettre forme ainsi une variante à part.',
+                'it': f'Le monete portano una lettera che indica la zecca che le ha coniate: {letters}. Il catalogo '
+                      'elenca ogni moneta di ogni anno in ciascuna di queste zecche, perciò ogni lettera costituisce '
+                      'una variante a sé.',
+                'es': f'Las monedas llevan una letra que indica la ceca que las acuñó: {letters}. El catálogo '
+                      'recoge cada moneda de cada año en cada una de esas cecas, de modo que cada letra forma una '
+                      'variante propia.',
+                'nl': f'De munten dragen een letter voor het munthuis dat ze sloeg: {letters}. De catalogus vermeldt '
+                      'elke munt van elk jaar in elk van deze munthuizen, zodat elke letter een eigen variant '
+                      'vormt.'}[lang]
+    if any(s > len(unmarked) for y in country.years for s in model.regular_places(country, y)):
+        raise ValueError(f'{country.code}: lettered mints with variants beside an unlettered one are not described')
+    city, org = mint_names[unmarked[0].mint][lang]
+    years = sorted(set().union(*(p.years for p in marked)))
+    when = phrases.year_range(years[0], years[-1], lang, False)
+    return {'de': f'Die meisten Münzen stammen aus der Prägestätte in {city} ({org}) und tragen keinen Buchstaben. '
+                  f'{when} wurde ein Teil der Münzen im Ausland geprägt und trägt einen Buchstaben: {letters}. Der '
+                  'Katalog nennt diese Prägestätten, führt dort aber keine Varianten, da die Quellen nicht sagen, '
+                  'welche Nennwerte welchen Buchstaben tragen.',
+            'en': f'Most coins come from the mint in {city} ({org}) and carry no letter. In {when} part of the coins '
+                  f'were struck abroad and carry a letter: {letters}. The catalogue names these mints but enters no '
+                  'variant for them, since the sources do not say which denominations carry which letter.',
+            'fr': f"La plupart des pièces sortent de l'atelier installé à {city} ({org}) et ne portent pas de "
+                  f"lettre. En {when}, une partie des pièces a été frappée à l'étranger et porte une "
+                  f"lettre\u00a0: {letters}. Le catalogue cite ces ateliers, mais n'y inscrit aucune variante, car "
+                  'les sources ne disent pas quelles valeurs portent quelle lettre.',
+            'it': f'La maggior parte delle monete proviene dalla zecca di {city} ({org}) e non porta lettere. Nel '
+                  f'{when} una parte delle monete è stata coniata all\'estero e porta una lettera: {letters}. Il '
+                  'catalogo cita queste zecche, ma non vi registra varianti, perché le fonti non dicono quali tagli '
+                  'portino quale lettera.',
+            'es': f'La mayoría de las monedas procede de la ceca de {city} ({org}) y no lleva letra. En {when} una '
+                  f'parte de las monedas se acuñó en el extranjero y lleva una letra: {letters}. El catálogo '
+                  'menciona estas cecas, pero no registra en ellas ninguna variante, porque las fuentes no dicen qué '
+                  'valores llevan qué letra.',
+            'nl': f'De meeste munten komen uit het munthuis in {city} ({org}) en dragen geen letter. In {when} werd '
+                  f'een deel van de munten in het buitenland geslagen; die dragen een letter: {letters}. De catalogus '
+                  'noemt deze munthuizen, maar vermeldt er geen varianten, omdat de bronnen niet zeggen welke '
+                  'waarden welke letter dragen.'}[lang]
+
+
+SINGLE_SIGN = {
+    'de': 'Da alle Münzen aus dieser einen Prägestätte stammen, unterscheidet ein solches Zeichen keine Varianten; '
+          'der Katalog führt nur eine Prägestätte.',
+    'en': 'As all of them come from this one mint, such a sign tells no variants apart; the catalogue lists a '
+          'single mint.',
+    'fr': "Comme toutes viennent de ce seul atelier, un tel signe ne distingue aucune variante ; le catalogue ne "
+          "compte qu'un seul atelier.",
+    'it': "Poiché provengono tutte da quest'unica zecca, un tale segno non distingue varianti; il catalogo registra "
+          'una sola zecca.',
+    'es': 'Como todas proceden de esa única ceca, una marca así no distingue variantes; el catálogo registra una '
+          'sola ceca.',
+    'nl': "Omdat ze allemaal uit dit ene munthuis komen, onderscheidt zo'n teken geen varianten; de catalogus kent "
+          'maar één munthuis.',
+}
+ONE_MINT = {
+    'de': 'Alle Münzen des Landes stammen aus einer Prägestätte, daher führt der Katalog nur eine. Zeichen der '
+          'Prägestätte auf den Münzen werden nicht erfasst, da sie keine Varianten unterscheiden.',
+    'en': 'All coins of the country come from one mint, so the catalogue lists a single mint. Signs of the mint on '
+          'the coins are not recorded, since they tell no variants apart.',
+    'fr': "Toutes les pièces du pays viennent d'un seul atelier ; le catalogue n'en compte donc qu'un. Les signes "
+          "d'atelier figurant sur les pièces ne sont pas relevés, car ils ne distinguent aucune variante.",
+    'it': "Tutte le monete del paese provengono da un'unica zecca, perciò il catalogo ne registra una sola. I segni "
+          'di zecca sulle monete non sono registrati, perché non distinguono varianti.',
+    'es': 'Todas las monedas del país proceden de una sola ceca, por lo que el catálogo registra solo una. Las '
+          'marcas de ceca de las monedas no se recogen, porque no distinguen variantes.',
+    'nl': 'Alle munten van het land komen uit één munthuis; de catalogus kent er daarom maar één. Tekens van het '
+          'munthuis op de munten worden niet vastgelegd, omdat ze geen varianten onderscheiden.',
+}
+BY_YEAR = {
+    'de': 'Der Katalog unterscheidet die Münzen des Landes nicht nach Prägestätten: Die Varianten unterscheiden '
+          'sich nur im Jahrgang. Er führt eine einzige Prägestätte, benannt nach der Prägestätte des jeweiligen '
+          'Jahres, soweit die Quellen sie belegen.',
+    'en': "The catalogue does not tell the country's coins apart by mint: its variants differ by year only. It "
+          'lists a single mint, named after the mint of each year as far as the sources document it.',
+    'fr': "Le catalogue ne distingue pas les pièces du pays selon l'atelier\u00a0: les variantes ne diffèrent que "
+          "par le millésime. Il ne compte qu'un atelier, qui porte le nom de l'atelier de chaque année, dans la "
+          'mesure où les sources le documentent.',
+    'it': 'Il catalogo non distingue le monete del paese per zecca: le varianti differiscono solo per l\'anno. '
+          'Registra una sola zecca, che porta il nome della zecca di ciascun anno, per quanto le fonti la '
+          'documentano.',
+    'es': 'El catálogo no distingue las monedas del país por ceca: las variantes solo difieren en el año. Registra '
+          'una sola ceca, con el nombre de la ceca de cada año en la medida en que las fuentes la documentan.',
+    'nl': 'De catalogus onderscheidt de munten van het land niet naar munthuis: de varianten verschillen alleen in '
+          'jaartal. Hij kent één munthuis, genoemd naar het munthuis van elk jaar, voor zover de bronnen dat '
+          'vastleggen.',
+}
+
+
+def _mints_paragraph(country, mint_names, lang):
+    if country.uses_marks:
+        return _marks_sentences(country, mint_names, lang)
+    if country.euro.mint_symbol:
+        return f'{country.euro.mint_symbol[lang]} {SINGLE_SIGN[lang]}'
+    if model.single_place_is_constant(country):
+        return ONE_MINT[lang]
+    return BY_YEAR[lang]
+
+
+def span(first, last, lang):
+    """The years of a run: "2008", "2016-2020", or "since 2023" for a run that reaches the catalogue's end."""
+    return phrases.year_range(first, last, lang, last == LAST_YEAR and first != last)
+
+
+def runs(names_by_year):
+    """Consecutive years with the same name: [(first, last, name)]."""
+    runs = []
+    for year, name in sorted(names_by_year.items()):
+        if runs and runs[-1][2] == name and runs[-1][1] == year - 1:
+            runs[-1] = (runs[-1][0], year, name)
+        else:
+            runs.append((year, year, name))
+    return runs
+
+
+def _mint_items(country, mint_names, lang):
+    by_year = catalogue_files.year_place_names(country, mint_names, lang)
+    if by_year:
+        return [f'{span(a, b, lang)}{phrases.COLON[lang]}{name}' for a, b, name in runs(by_year)]
+    items = []
+    for place in model.places(country):
+        name = catalogue_files.place_name(country, place, mint_names, lang)
+        items.append(f'{name}{phrases.COLON[lang]}{span(min(place.years), max(place.years), lang)}')
+    return items
+
+
+# ---------------------------------------------------------------------------------------------------
+# Coins for collector sets only
+
+MARKED_INTRO = {
+    'de': 'Der Katalog kennzeichnet diese Varianten als nur für Kursmünzensätze geprägt:',
+    'en': 'The catalogue marks these variants as struck for collector sets only:',
+    'fr': 'Le catalogue marque ces variantes comme frappées uniquement pour les coffrets\u00a0:',
+    'it': 'Il catalogo contrassegna queste varianti come coniate solo per le serie da collezione:',
+    'es': 'El catálogo marca estas variantes como acuñadas solo para carteras de coleccionista:',
+    'nl': 'De catalogus markeert deze varianten als alleen voor muntsets geslagen:',
+}
+NONE_MARKED = {
+    'de': 'Die Quellen nennen keine Münzen dieses Landes, die nur für Kursmünzensätze geprägt wurden; der Katalog '
+          'kennzeichnet daher keine.',
+    'en': 'The sources name no coins of this country that were struck for collector sets only, so the catalogue '
+          'marks none.',
+    'fr': "Les sources ne citent aucune pièce de ce pays frappée uniquement pour les coffrets ; le catalogue n'en "
+          'marque donc aucune.',
+    'it': 'Le fonti non citano monete di questo paese coniate solo per le serie da collezione; il catalogo quindi '
+          'non ne contrassegna nessuna.',
+    'es': 'Las fuentes no mencionan monedas de este país acuñadas solo para carteras de coleccionista, así que el '
+          'catálogo no marca ninguna.',
+    'nl': 'De bronnen noemen geen munten van dit land die alleen voor muntsets zijn geslagen; de catalogus '
+          'markeert er dus geen.',
+}
+VARIANT_WORDS = {'de': ('Variante', 'Varianten'), 'en': ('variant', 'variants'), 'fr': ('variante', 'variantes'),
+                 'it': ('variante', 'varianti'), 'es': ('variante', 'variantes'), 'nl': ('variant', 'varianten')}
+
+
+def sets_only_variants(country, coinset):
+    return sum(len(model.regular_places(country, year)) for _, year in coinset.sets_only)
+
+
+def _sets_only_lines(country, lang):
+    if not country.euro.sets_only_note:
+        return [NONE_MARKED[lang]]
+    lines = [f'{country.euro.sets_only_note[lang]} {MARKED_INTRO[lang]}']
+    for coinset in country.coinsets:
+        if not coinset.sets_only:
+            continue
+        cents = [model.NOMINALS[c] for c in sorted({c for c, _ in coinset.sets_only})]
+        n = sets_only_variants(country, coinset)
+        word = VARIANT_WORDS[lang][0 if n == 1 else 1]
+        lines.append(f'- {catalogue_files.coinset_name(coinset, lang)}{phrases.COLON[lang]}'
+                     f'{phrases.denominations(cents, lang)} ({n} {word})')
+    return lines
+
+
+# ---------------------------------------------------------------------------------------------------
+# Commemoratives
+
+def _commemorative_counts(issued, joint, announced, lang):
+    if issued == 0:
+        text = {'de': 'Bis 2025 hat das Land keine 2-Euro-Gedenkmünze ausgegeben.',
+                'en': 'Up to 2025 the country issued no 2-euro commemorative coin.',
+                'fr': "Jusqu'en 2025, le pays n'a émis aucune pièce commémorative de 2 euros.",
+                'it': 'Fino al 2025 il paese non ha emesso alcuna moneta commemorativa da 2 euro.',
+                'es': 'Hasta 2025 el país no emitió ninguna moneda conmemorativa de 2 euros.',
+                'nl': 'Tot en met 2025 gaf het land geen herdenkingsmunt van 2 euro uit.'}[lang]
+    elif joint == 0:
+        text = {'de': f'Bis 2025 hat das Land {issued} Gedenkmünzen zu 2 Euro ausgegeben.',
+                'en': f'Up to 2025 the country issued {issued} commemorative coins of 2 euro.',
+                'fr': f"Jusqu'en 2025, le pays a émis {issued} pièces commémoratives de 2 euros.",
+                'it': f'Fino al 2025 il paese ha emesso {issued} monete commemorative da 2 euro.',
+                'es': f'Hasta 2025 el país emitió {issued} monedas conmemorativas de 2 euros.',
+                'nl': f'Tot en met 2025 gaf het land {issued} herdenkingsmunten van 2 euro uit.'}[lang]
+    else:
+        text = {'de': f'Bis 2025 hat das Land {issued} Gedenkmünzen zu 2 Euro ausgegeben, davon {joint} als '
+                      'Gemeinschaftsausgaben des Euroraums.',
+                'en': f'Up to 2025 the country issued {issued} commemorative coins of 2 euro, {joint} of them in '
+                      'joint issues of the euro area.',
+                'fr': f"Jusqu'en 2025, le pays a émis {issued} pièces commémoratives de 2 euros, dont {joint} dans "
+                      "le cadre d'émissions communes de la zone euro.",
+                'it': f'Fino al 2025 il paese ha emesso {issued} monete commemorative da 2 euro, di cui {joint} '
+                      "nell'ambito di emissioni congiunte dell'area dell'euro.",
+                'es': f'Hasta 2025 el país emitió {issued} monedas conmemorativas de 2 euros, {joint} de ellas en '
+                      'emisiones conjuntas de la zona del euro.',
+                'nl': f'Tot en met 2025 gaf het land {issued} herdenkingsmunten van 2 euro uit, waarvan {joint} als '
+                      'gezamenlijke uitgifte van de eurozone.'}[lang]
+    if announced:
+        first = issued == 0
+        text += ' ' + {'de': 'Eine erste ist für 2026 angekündigt.' if first else
+                       'Eine weitere ist für 2026 angekündigt.',
+                       'en': 'A first one is announced for 2026.' if first else 'One more is announced for 2026.',
+                       'fr': 'Une première est annoncée pour 2026.' if first else 'Une autre est annoncée pour 2026.',
+                       'it': 'Una prima è annunciata per il 2026.' if first else "Un'altra è annunciata per il 2026.",
+                       'es': 'Se ha anunciado una primera para 2026.' if first else 'Se ha anunciado otra para 2026.',
+                       'nl': 'Voor 2026 is een eerste aangekondigd.' if first else
+                       'Voor 2026 is er nog een aangekondigd.'}[lang]
+    return text
+
+
+def _commemorative_lines(country, lang):
+    coins = country.commemoratives
+    issued = [c for c in coins if c.year < LAST_YEAR]
+    lines = [_commemorative_counts(len(issued), sum(c.joint for c in issued), len(coins) - len(issued), lang)]
+    if coins:
+        lines.append('')
+    for coin in coins:
+        joint = f' ({phrases.JOINT_WORD[lang]})' if coin.joint else ''
+        lines.append(f'- {coin.year}{phrases.COLON[lang]}{coin.titles[lang]}{joint}')
+    return lines
+
+
+def country_document(country, mint_names, lang):
+    lines = [country.names[lang][0], '']
+    lines += _key_facts(country.euro, lang)
+    lines += ['', f'{_euro_sentences(country.euro, lang)} {_first_coins(country.first_year, lang)}']
+    lines += ['', HEADINGS['series'][lang], ''] + _series_items(country, lang)
+    lines += ['', HEADINGS['mints'][lang], '', _mints_paragraph(country, mint_names, lang), '']
+    lines += ['- ' + item for item in _mint_items(country, mint_names, lang)]
+    lines += ['', HEADINGS['sets_only'][lang], ''] + _sets_only_lines(country, lang)
+    lines += ['', HEADINGS['commemoratives'][lang], ''] + _commemorative_lines(country, lang)
+    return lines
