@@ -37,7 +37,7 @@ void takePermissions(QTemporaryFile& temporary, const QString& path) {
 
 } // namespace
 
-bool replaceFileAtomically(const QString& path, QByteArrayView bytes, QString& error) {
+bool replaceFileAtomically(const QString& path, QByteArrayView bytes, QString& error, Durability durability) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         error = QStringLiteral("Cannot create the folder %1").arg(folder);
@@ -48,7 +48,8 @@ bool replaceFileAtomically(const QString& path, QByteArrayView bytes, QString& e
         error = temporary.errorString();
         return false;
     }
-    if (temporary.write(bytes.data(), bytes.size()) != bytes.size() || !temporary.flush() || !syncToDisk(temporary)) {
+    if (temporary.write(bytes.data(), bytes.size()) != bytes.size() || !temporary.flush() ||
+        (durability == Durability::OnDisk && !syncToDisk(temporary))) {
         error = temporary.errorString();
         return false;
     }

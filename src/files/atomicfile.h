@@ -6,11 +6,16 @@
 
 class UserMessages;
 
+// How far a replaced file must have reached before the call returns: the user's data waits for the disk;
+// output the program can write again at any time (reports) only for the operating system.
+enum class Durability { OnDisk, Written };
+
 // Replaces the file at `path` with `bytes` in one step: the bytes go to a temporary file in the same folder
-// (whose name never begins with cbk_user, so the collection chooser never lists it), are flushed to the disk,
-// and the temporary file is renamed over the old one. A missing folder is created. On failure the old file
-// stays as it was, the temporary file is removed, and `error` says why.
-bool replaceFileAtomically(const QString& path, QByteArrayView bytes, QString& error);
+// (whose name never begins with cbk_user, so the collection chooser never lists it), are flushed (to the disk
+// for OnDisk), and the temporary file is renamed over the old one. A missing folder is created. On failure the
+// old file stays as it was, the temporary file is removed, and `error` says why.
+bool replaceFileAtomically(const QString& path, QByteArrayView bytes, QString& error,
+                           Durability durability = Durability::OnDisk);
 
 // A text file as the program writes all its files: UTF-8 without a byte order mark, every line ending in
 // CR LF. The lines are collected in memory; nothing reaches the disk before commit().

@@ -7,6 +7,7 @@
 #include "reports/reportwriter.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -58,9 +59,15 @@ QString reportFilePath(const Data& data, int style) {
 }
 
 QByteArray reportBytes(const QStringList& lines) {
-    QByteArray bytes;
+    qsizetype size = 0;
     for (const QString& line : lines)
-        bytes += line.toUtf8() + "\r\n";
+        size += line.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(size + size / 8);
+    for (const QString& line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
     return bytes;
 }
 
@@ -73,13 +80,12 @@ ReportFile refreshReport(Data& data, Statistic& statistic, const ReportParameter
     if (!QDir().mkpath(data.dataPath() + QStringLiteral("/reports")))
         throw FileError(path, FileError::PathNotFound, QStringLiteral("Path not found"));
     QString error;
-    if (!replaceFileAtomically(path, reportBytes(buildReport(data, statistic, parameters)), error))
+    // A report is written again at every refresh: it need not wait for the disk.
+    if (!replaceFileAtomically(path, reportBytes(buildReport(data, statistic, parameters)), error, Durability::Written))
         throw FileError(path, FileError::WriteFailed, error);
-    const auto lines = readTextLines(path);
-    if (!lines)
+    // The page shows what the file holds, lines ending in CR LF as written.
+    QFile written(path);
+    if (!written.open(QIODevice::ReadOnly))
         throw FileError(path, FileError::FileNotFound, QStringLiteral("File not found"));
-    ReportFile file{path, QString()};
-    for (const QString& line : *lines)
-        file.text += line + QStringLiteral("\r\n");
-    return file;
+    return ReportFile{path, decodeText(written.readAll())};
 }
