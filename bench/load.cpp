@@ -4,6 +4,7 @@
 // Run it from a Release build: bench_load [folder] (default: a temporary folder).
 
 #include "core/programpaths.h"
+#include "files/datafiles.h"
 #include "files/quietload.h"
 #include "model/data.h"
 
@@ -165,21 +166,21 @@ int main(int argc, char** argv) {
     QuietLoad quiet;
     {
         Data data;
-        data.loadData(mainFile, quiet);
-        data.loadData(additionalFile, quiet);
+        loadData(data, mainFile, quiet);
+        loadData(data, additionalFile, quiet);
         fillCollection(data);
-        data.saveUserData(collection, quiet);
+        saveUserData(data, collection, quiet);
     }
 
     std::vector<double> catalogue, records, save, plainRead, plainWrite, unsyncedWrite;
     for (int run = 0; run < kRuns; ++run) {
         Data data;
         catalogue.push_back(milliseconds([&] {
-            data.loadData(mainFile, quiet);
-            data.loadData(additionalFile, quiet);
+            loadData(data, mainFile, quiet);
+            loadData(data, additionalFile, quiet);
         }));
-        records.push_back(milliseconds([&] { data.loadUserData(collection, quiet); }));
-        save.push_back(milliseconds([&] { data.saveUserData(collection, quiet); }));
+        records.push_back(milliseconds([&] { loadUserData(data, collection, quiet); }));
+        save.push_back(milliseconds([&] { saveUserData(data, collection, quiet); }));
         QByteArray bytes;
         plainRead.push_back(milliseconds([&] { bytes = readAll(collection); }));
         plainWrite.push_back(milliseconds([&] { writePlain(folder + QStringLiteral("/collections/plain.dat"), bytes, true); }));

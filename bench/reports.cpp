@@ -5,7 +5,6 @@
 
 #include "core/programpaths.h"
 #include "files/quietload.h"
-#include "files/translations.h"
 #include "model/data.h"
 #include "reports/reportframe.h"
 #include "stats/statistic.h"
@@ -39,12 +38,7 @@ void loadCollection(Data& data, const QString& folder) {
         QFile::copy(QStringLiteral(COINBROOK_BENCH_TRANSLATIONS "/") + QLatin1String(name), target);
     }
     setProgramFolder(folder + QStringLiteral("/program"));
-    initialiseTranslations();
-    setLanguage(0);
-    data.setDisplaySetOnly(true);
-    data.loadData(folder + QStringLiteral("/program/data/cbk_static.dat"), quiet);
-    data.loadData(folder + QStringLiteral("/program/data/cbk_static2.dat"), quiet);
-    data.loadUserData(folder + QStringLiteral("/collections/cbk_user.dat"), quiet);
+    openCollection(data, folder + QStringLiteral("/collections/cbk_user.dat"), quiet);
     data.setDataPath(folder + QStringLiteral("/collections"));
     data.setReportsDisplayDate(true);
     data.setReportsDisplayContact(true);

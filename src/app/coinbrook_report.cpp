@@ -4,15 +4,15 @@
 // program with status 2 and one line on standard error.
 
 #include "core/clock.h"
+#include "core/language.h"
 #include "core/programpaths.h"
 #include "files/atomicfile.h"
 #include "files/fileerror.h"
+#include "files/opencollection.h"
 #include "files/quietload.h"
-#include "files/translations.h"
 #include "model/data.h"
 #include "reports/reportframe.h"
 #include "stats/statistic.h"
-#include "files/cataloguefiles.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -119,18 +119,6 @@ void applyEnvironment(const QCommandLineParser& parser, const Options& o) {
     setProgramFolder(parser.isSet(o.programDir) ? parser.value(o.programDir) : QCoreApplication::applicationDirPath());
 }
 
-// The catalogue files and the collection, in the order of the program's start-up.
-void load(Data& data, const QString& collection) {
-    WarningsOnly observer;
-    initialiseTranslations();
-    data.setDisplaySetOnly(true);
-    for (const QString& path : catalogueFiles())
-        data.loadData(path, observer);
-    data.loadUserData(collection, observer);
-    if (!additionalCatalogueExists())
-        data.setDisplayNoAdditionalcoins(true);
-}
-
 void applyLists(Data& data, const QString& value) {
     bool collection = false, country = false, coins = false, years = false;
     for (const QString& word : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -201,7 +189,8 @@ int run(const QCommandLineParser& parser, const Options& o) {
         throw Refusal{QStringLiteral("--collection FILE is required (see --help)")};
     applyEnvironment(parser, o);
     Data data;
-    load(data, parser.value(o.collection));
+    WarningsOnly observer;
+    openCollection(data, parser.value(o.collection), observer);
     applyReportOptions(data, parser, o);
     Statistic statistic(data);
     writeReport(reportBytes(buildReport(data, statistic, reportParametersOf(data))), parser, o);

@@ -1,6 +1,6 @@
-#include "core/help.h"
-#include "core/session.h"
-#include "core/startup.h"
+#include "ui/shell/help.h"
+#include "ui/shell/session.h"
+#include "ui/shell/startup.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 #include "files/cataloguereader.h"
 
+#include "core/language.h"
 #include "core/programpaths.h"
 #include "files/catalogueobserver.h"
 #include "files/fileerror.h"
 #include "files/linetokens.h"
 #include "files/textfile.h"
-#include "files/translations.h"
 #include "model/data.h"
 
 #include <QImageReader>
@@ -18,10 +18,6 @@ const qint16 kNominals[8] = {1, 2, 5, 10, 20, 50, 100, 200};
 QString itemMissing(const QString& what) { return QStringLiteral("Subscript out of range (%1)").arg(what); }
 
 } // namespace
-
-void Data::loadData(const QString& path, CatalogueLoadObserver& observer) {
-    CatalogueReader(*this, path, observer).read();
-}
 
 CatalogueReader::CatalogueReader(Data& data, const QString& path, CatalogueLoadObserver& observer)
     : m_data(data), m_path(path), m_observer(observer), m_mainFile(path.endsWith(QLatin1String("cbk_static.dat"))),
@@ -53,10 +49,7 @@ void CatalogueReader::prepareMainFile() {
     for (int slot = 0; slot < 8; ++slot)
         for (int n = 0; n < 2; ++n)
             m_data.setFrontPictureLarge(slot, n, QString());
-    for (int l = 0; l < kLanguages; ++l) {
-        m_data.m_contentFile[static_cast<size_t>(l)] = {QString()};
-        m_data.m_contentTitle[static_cast<size_t>(l)] = {QString()};
-    }
+    m_data.clearContentLists();
     for (int l = 0; l < 20; ++l)
         m_data.setContentTitleCount(l, 0);
     for (int i = 0; i < kFixedCountries; ++i) {
@@ -110,13 +103,13 @@ bool CatalogueReader::readCountryLine(const QString& tag, QString& rest) {
     } else if (tag == QLatin1String("CON")) {
         const int l = language(rest);
         if (l == 0)
-            m_data.m_contentFile[0].append(QString());
-        const int newest = std::max(0, int(m_data.m_contentFile[0].size()) - 2);
+            m_data.appendContentFile();
+        const int newest = std::max(0, int(m_data.getNumberOfContentFiles()) - 2);
         m_data.setContentFile(l, newest, programPath(rest));
     } else if (tag == QLatin1String("CTI")) {
         const int l = language(rest);
         if (l == 0)
-            m_data.m_contentTitle[0].append(QString());
+            m_data.appendContentTitle();
         const qint16 t = m_data.contentTitleCount(l);
         m_data.setContentTitle(l, t, rest);
         m_data.setContentTitleCount(l, static_cast<qint16>(t + 1));
@@ -329,16 +322,16 @@ void CatalogueReader::nameCommemorative(::coin& theCoin, const QString& year) {
 
 void CatalogueReader::readVersion(const QString& rest) {
     if (m_mainFile) {
-        m_data.m_version = rest;
+        m_data.setVersion(rest);
         return;
     }
-    m_data.m_versionAdditionalCoins = rest;
-    if (m_data.m_version == m_data.m_versionAdditionalCoins)
+    m_data.setVersionAdditionalCoins(rest);
+    if (m_data.version() == m_data.versionAdditionalCoins())
         return;
     m_observer.inform(translate(QStringLiteral("ERROR_OCCURRED")),
                       translate(QStringLiteral("ERROR_MESSAGE_VERSION_PART_1")) + QStringLiteral("\n\n") +
-                          QStringLiteral("Version cbk_static.dat: \t") + m_data.m_version + QLatin1Char('\n') +
-                          QStringLiteral("Version cbk_static2.dat: \t") + m_data.m_versionAdditionalCoins +
+                          QStringLiteral("Version cbk_static.dat: \t") + m_data.version() + QLatin1Char('\n') +
+                          QStringLiteral("Version cbk_static2.dat: \t") + m_data.versionAdditionalCoins() +
                           QStringLiteral("\n\n") + translate(QStringLiteral("ERROR_MESSAGE_VERSION_PART_2")));
 }
 
@@ -346,7 +339,7 @@ qint16 CatalogueReader::number(QString& rest) { return takeNumber(rest, m_path);
 
 int CatalogueReader::language(QString& rest) {
     const int l = number(rest);
-    if (l < 0 || l >= kLanguages)
+    if (l < 0 || l >= kLanguageCount)
         fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("language %1").arg(l)));
     return l;
 }

@@ -1,13 +1,13 @@
 #include "files/collectionreader.h"
 
 #include "core/clock.h"
+#include "core/language.h"
 #include "files/collectionobserver.h"
 #include "files/collectionsettings.h"
 #include "files/fileerror.h"
 #include "files/filenumbers.h"
 #include "files/linetokens.h"
 #include "files/textfile.h"
-#include "files/translations.h"
 #include "model/data.h"
 
 #include <QFile>
@@ -19,9 +19,6 @@ namespace {
 
 // The record tags, which make up nearly all of a collection file, in the order of CollectionReader::Record.
 const char* const kRecordTags[] = {"NUM", "NIN", "VAL", "VIN", "VA2", "VI2", "HID", "DUC", "CUC"};
-
-// Languages whose script the heading font "MS Sans Serif" shows.
-bool needsSansSerif(int language) { return language == 3 || language == 10 || language == 12 || language == 14; }
 
 // The leading field of a line's fields, by the rule of takeWord: when no blank follows, the whole text is the
 // field and the text stays as it is.
@@ -59,10 +56,6 @@ int plainDigits(QStringView field) {
 }
 
 } // namespace
-
-qint16 Data::loadUserData(const QString& path, CollectionLoadObserver& observer) {
-    return CollectionReader(*this, path, observer).read();
-}
 
 CollectionReader::CollectionReader(Data& data, const QString& path, CollectionLoadObserver& observer)
     : m_data(data), m_path(path), m_observer(observer) {
@@ -138,8 +131,8 @@ bool CollectionReader::readHeadLine(const QString& tag, const QString& rest) {
             m_oldFormat = true;
     } else if (tag == QLatin1String("LAN")) {
         setLanguage(number(fields));
-        if (needsSansSerif(language()))
-            m_observer.changeFont(QStringLiteral("MS Sans Serif"));
+        if (usesSansSerifHeadings(language()))
+            m_observer.changeFont(kSansSerifHeadingFont);
     } else if (tag == QLatin1String("LA2")) {
         setSecondLanguage(number(fields));
     } else if (tag == QLatin1String("USE")) {

@@ -1,13 +1,13 @@
+#include "files/collectionwriter.h"
+
 #include "core/clock.h"
+#include "core/language.h"
 #include "files/atomicfile.h"
-#include "files/backups.h"
 #include "files/collectionsettings.h"
 #include "files/fileheader.h"
 #include "files/filenumbers.h"
-#include "files/translations.h"
 #include "model/data.h"
 
-#include <QFileInfo>
 #include <QLocale>
 #include <QTime>
 #include <algorithm>
@@ -156,13 +156,4 @@ void CollectionWriter::textRecord(const char* tag, const RecordAddress& address,
 
 } // namespace
 
-bool Data::saveUserData(const QString& path, UserMessages& messages) const {
-    AtomicTextFile file(path);
-    file.reserve(QFileInfo(path).size() + 65536);
-    CollectionWriter(*this, file).write();
-    keepBackup(path);
-    if (file.commit())
-        return true;
-    informWriteFailure(messages, path, file.errorString());
-    return false;
-}
+void writeCollection(const Data& data, AtomicTextFile& file) { CollectionWriter(data, file).write(); }

@@ -1,6 +1,6 @@
 #include "files/fileerror.h"
 
-#include "files/translations.h"
+#include "core/language.h"
 
 FileError::FileError(QString path, int number, QString description, QString source)
     : m_path(std::move(path)), m_source(std::move(source)), m_number(number),

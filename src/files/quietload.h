@@ -1,11 +1,10 @@
 #pragma once
 
-#include "files/catalogueobserver.h"
-#include "files/collectionobserver.h"
+#include "files/opencollection.h"
 
 // Loads the catalogue and a collection where no window looks on (tools, benchmarks): progress, pictures for the
 // windows and fonts are dropped, and so are messages unless a subclass overrides inform().
-class QuietLoad : public CatalogueLoadObserver, public CollectionLoadObserver {
+class QuietLoad : public LoadObserver {
 public:
     void inform(const QString&, const QString&) override {}
     void setProgressCaption(const QString&) override {}

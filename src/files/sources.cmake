@@ -1,18 +1,20 @@
-target_sources(coinbrook_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/atomicfile.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/backups.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cataloguefiles.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cataloguereader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/collectionreader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/collectionsettings.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/collectionwriter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/determinelanguage.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/fileerror.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/fileheader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/filenumbers.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/linetokens.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/settingline.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/systemfile.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/textfile.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/translations.cpp
+set(sources
+  atomicfile.cpp
+  backups.cpp
+  cataloguefiles.cpp
+  cataloguereader.cpp
+  collectionfolder.cpp
+  collectionreader.cpp
+  collectionsettings.cpp
+  collectionwriter.cpp
+  datafiles.cpp
+  fileerror.cpp
+  fileheader.cpp
+  filenumbers.cpp
+  linetokens.cpp
+  opencollection.cpp
+  settingline.cpp
+  systemfile.cpp
+  textfile.cpp
+  translations.cpp
 )

@@ -1,6 +1,5 @@
 #include "files/systemfile.h"
 
-#include "core/usermessages.h"
 #include "files/atomicfile.h"
 #include "files/fileerror.h"
 #include "files/fileheader.h"
@@ -34,8 +33,9 @@ const SettingLine* settingOf(const QString& tag) {
     return nullptr;
 }
 
-// Reads the lines in order; false at the first value that does not convert.
-bool readSettings(Data& data, const QStringList& lines) {
+} // namespace
+
+bool readSystemSettings(Data& data, const QStringList& lines) {
     for (const QString& line : lines) {
         QString tag, rest;
         if (isCommentLine(line) || !splitTaggedLine(line, tag, rest))
@@ -51,34 +51,15 @@ bool readSettings(Data& data, const QStringList& lines) {
     return true;
 }
 
-} // namespace
-
 QString defaultSystemDataPath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/cbk_system.dat");
 }
 
 QString defaultDataPath() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
-// A missing file, or a value that does not convert, ends the reading: what was read stays, and the collection
-// chooser is shown at the next start.
-void Data::loadSystemData(const QString& path) {
-    if (m_dataPath.isEmpty())
-        m_dataPath = defaultDataPath();
-    const auto lines = readTextLines(path);
-    if (!lines || !readSettings(*this, *lines))
-        m_showUserDialog = true;
-    if (m_dataPath.isEmpty())
-        m_dataPath = defaultDataPath();
-}
-
-bool Data::saveSystemData(const QString& path, UserMessages& messages) const {
-    AtomicTextFile file(path);
+void writeSystemSettings(const Data& data, AtomicTextFile& file) {
     for (const QString& header : settingsFileHeader())
         file.writeLine(header);
     for (const SettingLine& setting : systemSettings())
-        file.writeLine(setting.tag + QLatin1Char(' ') + setting.write(*this));
-    if (file.commit())
-        return true;
-    informWriteFailure(messages, path, file.errorString());
-    return false;
+        file.writeLine(setting.tag + QLatin1Char(' ') + setting.write(data));
 }

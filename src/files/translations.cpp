@@ -1,31 +1,23 @@
 #include "files/translations.h"
 
+#include "core/language.h"
 #include "core/programpaths.h"
 #include "files/fileerror.h"
 #include "files/linetokens.h"
 #include "files/textfile.h"
 
 #include <QFileInfo>
-#include <QHash>
 
 namespace {
 
-qint16 g_language = 0;
-qint16 g_secondLanguage = 0;
-QHash<QString, QString> g_table; // lower-cased "n-key" -> text
-
-QString tableKey(int n, const QString& key) { return (QString::number(n) + QLatin1Char('-') + key).toLower(); }
-
 void addEntry(int n, const QString& key, const QString& text, const QString& path, int lineNumber) {
-    const QString k = tableKey(n, key);
-    if (g_table.contains(k))
+    if (!addTranslation(n, key, text))
         throw FileError(path, FileError::DuplicateKey,
                         QStringLiteral("key %1 repeated in language %2 at line %3 of %4")
                             .arg(key)
                             .arg(n)
                             .arg(lineNumber)
                             .arg(path));
-    g_table.insert(k, text);
 }
 
 QString keyText(QString text) {
@@ -34,23 +26,9 @@ QString keyText(QString text) {
     return text;
 }
 
-// The help of each language is an HTML page in help/ beside the program.
-QString helpFileName(int n) {
-    if (n == 0)
-        return QStringLiteral("help/Hilfe.html");
-    if (n == 1)
-        return QStringLiteral("help/Help.html");
-    return QStringLiteral("help/Help_%1.html").arg(n);
-}
-
 } // namespace
 
-qint16 language() { return g_language; }
-void setLanguage(qint16 n) { g_language = n; }
-qint16 secondLanguage() { return g_secondLanguage; }
-void setSecondLanguage(qint16 n) { g_secondLanguage = n; }
-
-void clearTranslationTables() { g_table.clear(); }
+void clearTranslationTables() { clearTranslations(); }
 
 void loadTranslationFile(const QString& path, int n) {
     const auto lines = readTextLines(path);
@@ -87,29 +65,6 @@ void loadTranslationTables() {
 void initialiseTranslations() {
     clearTranslationTables();
     loadTranslationTables();
-    g_language = 1;
-    g_secondLanguage = 1;
-}
-
-QString missingTranslation() { return QStringLiteral("*missing translation*"); }
-
-QString lookUpText(const QString& key, int n) { return g_table.value(tableKey(n, key), missingTranslation()); }
-
-QString translate(const QString& key) {
-    const QString text = lookUpText(key, g_language);
-    return text == missingTranslation() ? lookUpText(key, g_secondLanguage) : text;
-}
-
-QString translateOrFallback(const QString& key, const QString& otherKey) {
-    const QString text = lookUpText(key, g_language);
-    return text == missingTranslation() ? translate(otherKey) : text;
-}
-
-QString helpFilePath() {
-    for (int n : {int(g_language), int(g_secondLanguage)}) {
-        const QString path = programPath(helpFileName(n));
-        if (QFileInfo::exists(path))
-            return path;
-    }
-    return programPath(helpFileName(0));
+    setLanguage(1);
+    setSecondLanguage(1);
 }

@@ -1,6 +1,6 @@
 #include "model/coin.h"
 
-#include "files/translations.h"
+#include "core/language.h"
 #include "model/data.h"
 
 coin::coin(Data* owner) : m_owner(owner) { initialize(); }

@@ -1,4 +1,4 @@
-#include "files/translations.h"
+#include "core/language.h"
 #include "model/cells.h"
 #include "model/coin.h"
 #include "model/data.h"

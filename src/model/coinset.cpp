@@ -1,6 +1,6 @@
 #include "model/coinset.h"
 
-#include "files/translations.h"
+#include "core/language.h"
 
 coinset::coinset(Data* owner) : m_owner(owner) { initialize(); }
 

@@ -1,11 +1,13 @@
 #include "model/data.h"
 
 #include "core/clock.h"
-#include "files/translations.h"
+#include "core/language.h"
 
 #include <cmath>
 
-Data::Data() {
+Data::Data() { clearContentLists(); }
+
+void Data::clearContentLists() {
     for (auto& list : m_contentFile)
         list = {QString()};
     for (auto& list : m_contentTitle)
@@ -25,7 +27,7 @@ const QImage& noPicture() {
     static const QImage none;
     return none;
 }
-bool validLanguage(int l) { return l >= 0 && l < kLanguages; }
+bool validLanguage(int l) { return l >= 0 && l < kLanguageCount; }
 } // namespace
 
 const QImage& Data::frontPicture(int slot) const {

@@ -8,10 +8,6 @@
 #include <memory>
 #include <vector>
 
-class CatalogueLoadObserver;
-class CollectionLoadObserver;
-class UserMessages;
-
 // The first year of additional coins.
 inline constexpr qint16 kAdditionalCoinsStart = 2004;
 
@@ -89,9 +85,11 @@ public:
     CB_PROPERTY(QDate, trackChangesDate, TrackChangesDate)
 
 public:
-    // Only the catalogue loader stores the two version texts.
+    // The version texts of the main and the additional catalogue file.
     const QString& version() const { return m_version; }
+    void setVersion(const QString& text) { m_version = text; }
     const QString& versionAdditionalCoins() const { return m_versionAdditionalCoins; }
+    void setVersionAdditionalCoins(const QString& text) { m_versionAdditionalCoins = text; }
 
     // Always 2004 (and stores 2004).
     qint16 additionalCoinsStart();
@@ -108,6 +106,11 @@ public:
     void setContentFile(int l, int n, const QString& path);
     QString contentTitle(int l, int n) const;
     void setContentTitle(int l, int n, const QString& text);
+    // Every language's content files and titles back to one empty entry (the main catalogue file starts so).
+    void clearContentLists();
+    // A new, empty entry at the end of the German content files or titles (the catalogue's CON / CTI lines).
+    void appendContentFile() { m_contentFile[0].append(QString()); }
+    void appendContentTitle() { m_contentTitle[0].append(QString()); }
     qint16 contentTitleCount(int l) const;
     void setContentTitleCount(int l, qint16 count);
 
@@ -159,24 +162,7 @@ public:
     static qint16 numberFromFlag(bool f) { return f ? 1 : 0; }
     static QDate dateFromNumber(qint32 n);
 
-    // Reads one catalogue file; a FileError when it fails.
-    void loadData(const QString& path, CatalogueLoadObserver& observer);
-    // Sets the interface language from a collection file's first LAN line; a FileError when it fails.
-    void determineLanguage(const QString& path) const;
-
-    // Reads a collection file into the catalogue. A FileError naming the file and the line when it fails.
-    // Returns the number of countries the collection knows (1 + the last country a record named).
-    qint16 loadUserData(const QString& path, CollectionLoadObserver& observer);
-    // Writes the whole collection, replacing the file in one step and keeping the old one in backups/.
-    // A failure is told through `messages` and leaves the old file as it was; the result says whether it worked.
-    bool saveUserData(const QString& path, UserMessages& messages) const;
-    // Reads the system settings; a missing or broken file stops the reading and shows the chooser.
-    void loadSystemData(const QString& path);
-    bool saveSystemData(const QString& path, UserMessages& messages) const;
-
 private:
-    friend class CatalogueReader;
-
     // The visible countries in display order.
     std::vector<const ::countryCoinSet*> visibleCountries() const;
     bool isExcused(const coin& c) const;
@@ -189,7 +175,7 @@ private:
     std::array<QImage, 8> m_frontPicture;
     std::array<QImage, 8> m_frontPictureGrey;
     std::array<QVector<QString>, 8> m_frontPictureLarge;
-    std::array<QVector<QString>, kLanguages> m_contentFile;
-    std::array<QVector<QString>, kLanguages> m_contentTitle;
-    std::array<qint16, kLanguages> m_contentTitleCount{};
+    std::array<QVector<QString>, kLanguageCount> m_contentFile;
+    std::array<QVector<QString>, kLanguageCount> m_contentTitle;
+    std::array<qint16, kLanguageCount> m_contentTitleCount{};
 };

@@ -1,9 +1,9 @@
 #include "model/property.h"
 
-#include "files/translations.h"
+#include "core/language.h"
 
 QString slotText(const LanguageTexts& texts, int l) {
-    return (l >= 0 && l < kLanguages) ? texts[static_cast<size_t>(l)] : QString();
+    return (l >= 0 && l < kLanguageCount) ? texts[static_cast<size_t>(l)] : QString();
 }
 
 QString languageText(const LanguageTexts& texts, int l) {
@@ -12,6 +12,6 @@ QString languageText(const LanguageTexts& texts, int l) {
 }
 
 void storeLanguageText(LanguageTexts& texts, int l, const QString& text) {
-    if (l >= 0 && l < kLanguages)
+    if (l >= 0 && l < kLanguageCount)
         texts[static_cast<size_t>(l)] = text;
 }

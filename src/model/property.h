@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/language.h"
+
 #include <QString>
 #include <QVector>
 #include <array>
@@ -22,8 +24,7 @@ public:                                                                         
 private:                                                                                                     \
     LanguageTexts m_##name;
 
-inline constexpr int kLanguages = 21;
-using LanguageTexts = std::array<QString, kLanguages>;
+using LanguageTexts = std::array<QString, kLanguageCount>;
 
 // The text of language l, else that of the second language; empty for a language outside 0..20.
 QString languageText(const LanguageTexts& texts, int l);

@@ -1,6 +1,6 @@
 #include "reports/coinlist.h"
 
-#include "files/translations.h"
+#include "core/language.h"
 #include "model/data.h"
 #include "reports/bbcodelist.h"
 #include "reports/htmltable.h"

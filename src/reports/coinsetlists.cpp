@@ -1,6 +1,6 @@
 #include "reports/coinsetlists.h"
 
-#include "files/translations.h"
+#include "core/language.h"
 #include "model/data.h"
 #include "stats/statistic.h"
 

@@ -1,6 +1,6 @@
 #include "reports/completeofferlist.h"
 
-#include "files/translations.h"
+#include "core/language.h"
 #include "model/data.h"
 #include "reports/reporttext.h"
 #include "reports/reporttypes.h"

@@ -1,6 +1,6 @@
 #include "reports/htmltable.h"
 
-#include "files/translations.h"
+#include "core/language.h"
 #include "model/data.h"
 #include "reports/reporttext.h"
 

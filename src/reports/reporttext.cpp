@@ -1,7 +1,7 @@
 #include "reports/reporttext.h"
 
 #include "core/clock.h"
-#include "files/translations.h"
+#include "core/language.h"
 
 #include <QLocale>
 

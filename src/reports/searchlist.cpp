@@ -1,6 +1,6 @@
 #include "reports/searchlist.h"
 
-#include "files/translations.h"
+#include "core/language.h"
 #include "model/data.h"
 #include "reports/coinsetlists.h"
 #include "reports/htmltable.h"

@@ -1,6 +1,6 @@
 #include "reports/statisticreport.h"
 
-#include "files/translations.h"
+#include "core/language.h"
 #include "model/data.h"
 #include "reports/htmltable.h"
 #include "reports/reporttext.h"

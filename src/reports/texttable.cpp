@@ -1,6 +1,6 @@
 #include "reports/texttable.h"
 
-#include "files/translations.h"
+#include "core/language.h"
 #include "reports/reporttext.h"
 
 namespace {

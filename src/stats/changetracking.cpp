@@ -1,7 +1,7 @@
 #include "stats/changetracking.h"
 
 #include "core/clock.h"
-#include "files/translations.h"
+#include "core/language.h"
 #include "model/data.h"
 #include "stats/numbertexts.h"
 #include "stats/statistic.h"

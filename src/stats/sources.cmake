@@ -1,5 +1,5 @@
-target_sources(coinbrook_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/changetracking.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/numbertexts.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/statistic.cpp
+set(sources
+  changetracking.cpp
+  numbertexts.cpp
+  statistic.cpp
 )

@@ -1,6 +1,7 @@
+#include "core/language.h"
 #include "core/programpaths.h"
+#include "files/datafiles.h"
 #include "files/fileerror.h"
-#include "files/translations.h"
 #include "model/data.h"
 #include "support/recorder.h"
 
@@ -20,14 +21,14 @@ struct CatalogueTest : ::testing::Test {
     }
     void loadAll() {
         for (const char* name : {"cbk_static.dat", "cbk_static2.dat", "cbk_static_lang_2.dat", "cbk_static_lang_5.dat"})
-            data.loadData(dataFile(QString::fromLatin1(name)), recorder);
+            loadData(data, dataFile(QString::fromLatin1(name)), recorder);
     }
     Data data;
     Recorder recorder;
 };
 
 TEST_F(CatalogueTest, MainFileBuildsCountriesCoinSetsAndCells) {
-    data.loadData(dataFile(QStringLiteral("cbk_static.dat")), recorder);
+    loadData(data, dataFile(QStringLiteral("cbk_static.dat")), recorder);
     EXPECT_EQ(data.version(), QStringLiteral("2026.1 (12.12.2026)"));
     EXPECT_EQ(data.getNumberOfCountries(), 15);
     EXPECT_EQ(data.getNumberOfVisibleCountries(), 15);
@@ -85,7 +86,7 @@ TEST_F(CatalogueTest, MainFileBuildsCountriesCoinSetsAndCells) {
 }
 
 TEST_F(CatalogueTest, ContentListsKeepASpareSlot) {
-    data.loadData(dataFile(QStringLiteral("cbk_static.dat")), recorder);
+    loadData(data, dataFile(QStringLiteral("cbk_static.dat")), recorder);
     EXPECT_EQ(data.getNumberOfContentFiles(), 3);
     EXPECT_EQ(data.contentFile(1, 0), programPath(QStringLiteral("docs/intro_en.rtf")));
     EXPECT_TRUE(data.contentFile(1, 1).isEmpty());
@@ -97,7 +98,7 @@ TEST_F(CatalogueTest, ContentListsKeepASpareSlot) {
 }
 
 TEST_F(CatalogueTest, ObserverSeesProgressFlagsMapAndCaptions) {
-    data.loadData(dataFile(QStringLiteral("cbk_static.dat")), recorder);
+    loadData(data, dataFile(QStringLiteral("cbk_static.dat")), recorder);
     EXPECT_EQ(recorder.captions, QStringList{QStringLiteral("Lade Münzdaten")});
     EXPECT_EQ(recorder.maxCountries, 15);
     EXPECT_EQ(recorder.progressSteps, 15) << "highest IND number plus one";
@@ -165,7 +166,7 @@ struct ScratchCatalogue {
 
 TEST_F(CatalogueTest, NewCountryAboveFourteenStartsHidden) {
     ScratchCatalogue scratch("NOC 16\r\nIND 15\r\nCOU 1 Slovenia\r\nCST 0 1 First\r\nPIC 0 7 pics/coin.png\r\n");
-    data.loadData(scratch.path(), recorder);
+    loadData(data, scratch.path(), recorder);
     EXPECT_EQ(data.getNumberOfCountries(), 16);
     EXPECT_EQ(data.countryCoinSetDirect(15).displayIndex(), -1);
     EXPECT_EQ(data.countryCoinSetDirect(15).name(1), QStringLiteral("Slovenia"));
@@ -177,7 +178,7 @@ TEST_F(CatalogueTest, NewCountryAboveFourteenStartsHidden) {
 TEST_F(CatalogueTest, LineFormatEdges) {
     ScratchCatalogue scratch("CON 1 docs/english_first.rtf\r\nCST 0 1 Set\r\nPIC 0 7 pics/coin.png\r\n"
                              "YEA 0 1 2002\r\nSTA 0 1 1 Mint\r\nSTA 0 2 1 Other\r\nEXI 0 7  1\r\nCOP 0 7 1 1 -1\r\nEXI 0 7 1 1 KMS\r\nCAT 0 7 1 \r\n");
-    data.loadData(scratch.path(), recorder);
+    loadData(data, scratch.path(), recorder);
     coin& twoEuro = data.countryCoinSetDirect(0).coinset(0).coin(7);
     EXPECT_EQ(data.contentFile(1, 0), programPath(QStringLiteral("docs/english_first.rtf")));
     EXPECT_EQ(data.getNumberOfContentFiles(), 1);
@@ -204,7 +205,7 @@ TEST_F(CatalogueTest, FailuresNameTheFileOrThePicture) {
         ScratchCatalogue scratch(c.body);
         Data fresh;
         try {
-            fresh.loadData(scratch.path(), recorder);
+            loadData(fresh, scratch.path(), recorder);
             ADD_FAILURE() << c.body.toStdString();
         } catch (const FileError& error) {
             EXPECT_EQ(error.number(), c.number) << c.body.toStdString();
@@ -214,7 +215,7 @@ TEST_F(CatalogueTest, FailuresNameTheFileOrThePicture) {
         }
     }
     Data fresh;
-    EXPECT_THROW(fresh.loadData(dataFile(QStringLiteral("missing_static.dat")), recorder), FileError);
+    EXPECT_THROW(loadData(fresh, dataFile(QStringLiteral("missing_static.dat")), recorder), FileError);
 }
 
 } // namespace

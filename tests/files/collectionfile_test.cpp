@@ -1,9 +1,10 @@
-#include "collectiontesting.h"
 #include "core/clock.h"
+#include "core/language.h"
 #include "files/collectionsettings.h"
+#include "files/datafiles.h"
 #include "files/fileerror.h"
 #include "files/fileheader.h"
-#include "files/translations.h"
+#include "support/collectiontesting.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -61,7 +62,7 @@ struct CollectionFileTest : ::testing::Test {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
     qint16 load(Data& into, const QByteArray& body) {
-        return into.loadUserData(folder.write(QStringLiteral("cbk_user.dat"), body), observer);
+        return loadUserData(into, folder.write(QStringLiteral("cbk_user.dat"), body), observer);
     }
     coin& coinAt(Data& model, int m, int k, int c) { return model.countryCoinSetDirect(m).coinset(k).coin(c); }
 
@@ -135,14 +136,14 @@ TEST_F(CollectionFileTest, RoundTripKeepsEveryCellSettingAndComment) {
     fillEveryCell(data);
     const QStringList settings = settingsOf(data);
     const QStringList cells = collectionOf(data);
-    ASSERT_TRUE(data.saveUserData(folder.path(QStringLiteral("cbk_user.dat")), messages));
+    ASSERT_TRUE(saveUserData(data, folder.path(QStringLiteral("cbk_user.dat")), messages));
     EXPECT_TRUE(messages.messages.isEmpty());
 
     setLanguage(1);
     setSecondLanguage(1);
     Data loaded;
     loadFixtureCatalogue(loaded);
-    EXPECT_EQ(loaded.loadUserData(folder.path(QStringLiteral("cbk_user.dat")), observer), 15);
+    EXPECT_EQ(loadUserData(loaded, folder.path(QStringLiteral("cbk_user.dat")), observer), 15);
     EXPECT_EQ(settingsOf(loaded), settings);
     EXPECT_EQ(collectionOf(loaded), cells);
     EXPECT_EQ(coinAt(loaded, 0, 0, 7).userComment().count(QLatin1Char('\n')), 1);
@@ -157,7 +158,7 @@ TEST_F(CollectionFileTest, WrittenFileFormat) {
     oneCent.setHide(0, 0, true);
     coinAt(data, 1, 0, 9).setUserComment(QStringLiteral("eins\r\nzwei\nü#"));
     data.setTrackChangesDate(QDate(2026, 4, 30));
-    ASSERT_TRUE(data.saveUserData(folder.path(QStringLiteral("cbk_user.dat")), messages));
+    ASSERT_TRUE(saveUserData(data, folder.path(QStringLiteral("cbk_user.dat")), messages));
     const QByteArray bytes = folder.read(QStringLiteral("cbk_user.dat"));
     ASSERT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
     ASSERT_TRUE(bytes.endsWith("\r\n"));
@@ -201,13 +202,13 @@ TEST_F(CollectionFileTest, ValuesMoveBetweenLocales) {
         QLocale::setDefault(c.writer);
         coinAt(data, 0, 0, 7).setValue(1, 1, 1234.75);
         coinAt(data, 0, 0, 7).setValue2(1, 1, 0.0000125);
-        ASSERT_TRUE(data.saveUserData(folder.path(QStringLiteral("cbk_user.dat")), messages));
+        ASSERT_TRUE(saveUserData(data, folder.path(QStringLiteral("cbk_user.dat")), messages));
         EXPECT_TRUE(folder.read(QStringLiteral("cbk_user.dat")).contains(c.written));
         EXPECT_TRUE(folder.read(QStringLiteral("cbk_user.dat")).contains(c.small));
         QLocale::setDefault(c.reader);
         Data loaded;
         loadFixtureCatalogue(loaded);
-        loaded.loadUserData(folder.path(QStringLiteral("cbk_user.dat")), observer);
+        loadUserData(loaded, folder.path(QStringLiteral("cbk_user.dat")), observer);
         EXPECT_DOUBLE_EQ(coinAt(loaded, 0, 0, 7).value(1, 1), 1234.75) << c.written;
         EXPECT_DOUBLE_EQ(coinAt(loaded, 0, 0, 7).value2(1, 1), 0.0000125) << c.written;
     }
@@ -225,7 +226,7 @@ TEST_F(CollectionFileTest, FieldsThatAreNotPlainDigits) {
 }
 
 TEST_F(CollectionFileTest, OldFormatWithoutCoinSetFields) {
-    EXPECT_EQ(data.loadUserData(fixturePath(QStringLiteral("collections/oldformat.dat")), observer), 2);
+    EXPECT_EQ(loadUserData(data, fixturePath(QStringLiteral("collections/oldformat.dat")), observer), 2);
     coin& albert = coinAt(data, 0, 0, 7);
     EXPECT_EQ(albert.numbers(0, 0), 2);
     EXPECT_EQ(albert.numbers(1, 1), 4);
@@ -358,7 +359,7 @@ TEST_F(CollectionFileTest, BrokenFilesNameTheFileAndTheLine) {
         const qint16 countries = broken.getNumberOfCountries();
         const QString path = folder.write(QStringLiteral("cbk_user.dat"), c.body);
         try {
-            broken.loadUserData(path, observer);
+            loadUserData(broken, path, observer);
             ADD_FAILURE() << c.body.toStdString();
         } catch (const FileError& error) {
             EXPECT_EQ(error.number(), c.number) << c.body.toStdString();
@@ -370,7 +371,7 @@ TEST_F(CollectionFileTest, BrokenFilesNameTheFileAndTheLine) {
         EXPECT_EQ(broken.countryCoinSetDirect(0).getNumberOfCoinSets(), 1);
         EXPECT_EQ(broken.countryCoinSetDirect(0).existingCoinset(0)->coinSlots(), 9);
     }
-    EXPECT_THROW(data.loadUserData(folder.path(QStringLiteral("missing.dat")), observer), FileError);
+    EXPECT_THROW(loadUserData(data, folder.path(QStringLiteral("missing.dat")), observer), FileError);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-#include "collectiontesting.h"
+#include "core/language.h"
 #include "files/atomicfile.h"
-#include "files/translations.h"
+#include "files/datafiles.h"
+#include "support/collectiontesting.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -35,7 +36,7 @@ struct SaveTest : ::testing::Test {
     // Saves cbk_user.dat and dates it `minute` minutes after a fixed moment.
     void saveAt(int minute) {
         twoEuro().setNumbers(1, 1, static_cast<qint16>(minute));
-        ASSERT_TRUE(data.saveUserData(path, messages));
+        ASSERT_TRUE(saveUserData(data, path, messages));
         QFile file(path);
         file.open(QIODevice::ReadWrite);
         file.setFileTime(QDateTime(QDate(2026, 5, 13), QTime(10, 0), Qt::UTC).addSecs(60 * minute),
@@ -49,12 +50,12 @@ struct SaveTest : ::testing::Test {
 };
 
 TEST_F(SaveTest, AFailedSaveLeavesTheOldFileAsItWas) {
-    ASSERT_TRUE(data.saveUserData(path, messages));
+    ASSERT_TRUE(saveUserData(data, path, messages));
     const QByteArray old = folder.read(QStringLiteral("cbk_user.dat"));
     twoEuro().setUserComment(QString(20000, QLatin1Char('x')));
     {
         FileSizeLimit limit(static_cast<rlim_t>(old.size() + 4096));
-        EXPECT_FALSE(data.saveUserData(path, messages));
+        EXPECT_FALSE(saveUserData(data, path, messages));
     }
     EXPECT_EQ(folder.read(QStringLiteral("cbk_user.dat")), old);
     EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("cbk_user.dat")}) << "no temporary file is left behind";
@@ -64,15 +65,15 @@ TEST_F(SaveTest, AFailedSaveLeavesTheOldFileAsItWas) {
                                                      QStringLiteral(" ist fehlerhaft.\n\n(Coinbrook / 75 / ")))
         << messages.messages[0].text.toStdString();
 
-    EXPECT_TRUE(data.saveUserData(path, messages)) << "without the limit the save works again";
+    EXPECT_TRUE(saveUserData(data, path, messages)) << "without the limit the save works again";
     EXPECT_TRUE(folder.read(QStringLiteral("cbk_user.dat")).contains("CUC 0 0 7 xxxx"));
 }
 
 TEST_F(SaveTest, TheNewestTenBackupsOfEachCollectionStay) {
     for (int minute = 1; minute <= 12; ++minute)
         saveAt(minute);
-    ASSERT_TRUE(data.saveUserData(folder.path(QStringLiteral("cbk_user2.dat")), messages));
-    ASSERT_TRUE(data.saveUserData(folder.path(QStringLiteral("cbk_user2.dat")), messages));
+    ASSERT_TRUE(saveUserData(data, folder.path(QStringLiteral("cbk_user2.dat")), messages));
+    ASSERT_TRUE(saveUserData(data, folder.path(QStringLiteral("cbk_user2.dat")), messages));
 
     const QStringList backups = folder.entries(QStringLiteral("backups"));
     QStringList first = backups.filter(QStringLiteral("_cbk_user.dat"));

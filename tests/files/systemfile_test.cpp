@@ -1,5 +1,6 @@
-#include "collectiontesting.h"
+#include "files/datafiles.h"
 #include "files/systemfile.h"
+#include "support/collectiontesting.h"
 
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TEST_F(SystemFileTest, WrittenWithTheHeaderAndReadBack) {
     data.setLastPositionWidth(15000);
     data.setLastPositionHeight(9000);
     data.setLastPositionWindowState(2);
-    ASSERT_TRUE(data.saveSystemData(path, messages));
+    ASSERT_TRUE(saveSystemData(data, path, messages));
     const QString homePage = QStringLiteral(COINBROOK_HOMEPAGE);
     const QString rule = QStringLiteral("# +-----------------------------------------------+");
     const QStringList expected{
@@ -47,7 +48,7 @@ TEST_F(SystemFileTest, WrittenWithTheHeaderAndReadBack) {
     }
 
     Data loaded;
-    loaded.loadSystemData(path);
+    loadSystemData(loaded, path);
     EXPECT_FALSE(loaded.showUserDialog());
     EXPECT_EQ(loaded.dataPath(), data.dataPath()) << "a path with blanks comes back whole";
     EXPECT_EQ(loaded.lastPositionLeft(), -120);
@@ -67,7 +68,7 @@ TEST_F(SystemFileTest, ReadingStopsAtTheFirstBadValue) {
     };
     for (const Case& c : cases) {
         Data read;
-        read.loadSystemData(folder.write(QStringLiteral("cbk_system.dat"), c.body));
+        loadSystemData(read, folder.write(QStringLiteral("cbk_system.dat"), c.body));
         EXPECT_EQ(read.showUserDialog(), c.chooser) << c.body.toStdString();
         EXPECT_EQ(read.dataPath(), c.dataPath ? QString::fromUtf8(c.dataPath) : fallback) << c.body.toStdString();
         EXPECT_EQ(read.lastPositionLeft(), c.left) << c.body.toStdString();
@@ -77,7 +78,7 @@ TEST_F(SystemFileTest, ReadingStopsAtTheFirstBadValue) {
 }
 
 TEST_F(SystemFileTest, WithoutAFileTheDefaultsHold) {
-    data.loadSystemData(folder.path(QStringLiteral("none.dat")));
+    loadSystemData(data, folder.path(QStringLiteral("none.dat")));
     EXPECT_TRUE(data.showUserDialog());
     EXPECT_EQ(data.dataPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     EXPECT_FALSE(data.dataPath().isEmpty());
@@ -86,13 +87,13 @@ TEST_F(SystemFileTest, WithoutAFileTheDefaultsHold) {
 
     Data chosen;
     chosen.setDataPath(QStringLiteral("/chosen"));
-    chosen.loadSystemData(folder.path(QStringLiteral("none.dat")));
+    loadSystemData(chosen, folder.path(QStringLiteral("none.dat")));
     EXPECT_EQ(chosen.dataPath(), QStringLiteral("/chosen")) << "a data folder already set stays";
 }
 
 TEST_F(SystemFileTest, AFailedWriteIsToldAndTheProgramGoesOn) {
     QDir(folder.dir.path()).mkpath(QStringLiteral("cbk_system.dat/inside"));
-    EXPECT_FALSE(data.saveSystemData(folder.path(QStringLiteral("cbk_system.dat")), messages));
+    EXPECT_FALSE(saveSystemData(data, folder.path(QStringLiteral("cbk_system.dat")), messages));
     ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_TRUE(messages.messages[0].text.contains(folder.path(QStringLiteral("cbk_system.dat"))));
 }

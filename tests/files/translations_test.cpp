@@ -1,4 +1,5 @@
 #include "core/programpaths.h"
+#include "files/datafiles.h"
 #include "files/fileerror.h"
 #include "files/translations.h"
 #include "model/data.h"
@@ -94,7 +95,7 @@ TEST_F(TranslationsTest, DetermineLanguageReadsOnlyUpToTheFirstLanLine) {
     file.close();
     Data data;
     setSecondLanguage(1);
-    data.determineLanguage(path);
+    determineLanguage(path);
     EXPECT_EQ(language(), 5);
     EXPECT_EQ(secondLanguage(), 1);
 }
@@ -109,7 +110,7 @@ TEST_F(TranslationsTest, DetermineLanguageFailsInFixedGerman) {
     Data data;
     for (const QString& candidate : {path, dir.filePath(QStringLiteral("missing.dat"))}) {
         try {
-            data.determineLanguage(candidate);
+            determineLanguage(candidate);
             FAIL();
         } catch (const FileError& error) {
             EXPECT_EQ(error.title(), QStringLiteral("Fehler aufgetreten!"));

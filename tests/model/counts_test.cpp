@@ -1,5 +1,5 @@
-#include "files/translations.h"
-#include "smallcatalogue.h"
+#include "core/language.h"
+#include "support/smallcatalogue.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

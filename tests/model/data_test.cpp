@@ -1,5 +1,5 @@
 #include "core/clock.h"
-#include "files/translations.h"
+#include "core/language.h"
 #include "model/data.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "smallcatalogue.h"
+#include "support/smallcatalogue.h"
 
 #include <gtest/gtest.h>
 

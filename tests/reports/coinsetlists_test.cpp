@@ -1,5 +1,5 @@
 #include "reports/coinsetlists.h"
-#include "tinycatalogue.h"
+#include "support/tinycatalogue.h"
 
 #include <gtest/gtest.h>
 

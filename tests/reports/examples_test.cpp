@@ -2,7 +2,7 @@
 #include "reports/reportframe.h"
 #include "reports/reportwriter.h"
 #include "stats/statistic.h"
-#include "tinycatalogue.h"
+#include "support/tinycatalogue.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "reportcatalogue.h"
 #include "reports/reportframe.h"
 #include "stats/statistic.h"
+#include "support/reportcatalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
+#include "core/language.h"
 #include "files/fileerror.h"
-#include "files/translations.h"
-#include "reportcatalogue.h"
 #include "reports/reportframe.h"
 #include "reports/reportwriter.h"
 #include "reports/statisticreport.h"
 #include "reports/texttable.h"
 #include "stats/statistic.h"
-#include "tinycatalogue.h"
+#include "support/reportcatalogue.h"
+#include "support/tinycatalogue.h"
 
 #include <QFile>
 #include <QTemporaryDir>

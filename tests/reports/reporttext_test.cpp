@@ -1,4 +1,4 @@
-#include "files/translations.h"
+#include "core/language.h"
 #include "reports/reporttext.h"
 #include "support/recorder.h"
 

@@ -6,6 +6,8 @@
 #include "support/qtprinters.h"
 
 #include "core/programpaths.h"
+#include "files/cataloguefiles.h"
+#include "files/datafiles.h"
 #include "files/fileerror.h"
 #include "files/textfile.h"
 #include "files/translations.h"
@@ -31,13 +33,14 @@ const QString kVersion = QStringLiteral("2026.1 (12.12.2026)");
 const int kShippedLanguages[] = {0, 1, 2, 4, 5, 6};
 constexpr qint16 kNoTexts = 20; // a language without any text: getters then show what a language holds
 
-// The catalogue files in the order the start-up reads them.
-QStringList catalogueFiles() {
-    QStringList names = {QStringLiteral("cbk_static.dat"), QStringLiteral("cbk_static2.dat")};
-    for (const QString& pattern : {QStringLiteral("cbk_static_lang_%1.dat"), QStringLiteral("cbk_static_lang2_%1.dat")})
-        for (int n = 2; n <= 19; ++n)
-            if (QFileInfo::exists(kSource + QStringLiteral("/data/") + pattern.arg(n)))
-                names.append(pattern.arg(n));
+// The names of the shipped catalogue files, in the order the start-up reads them.
+QStringList catalogueFileNames() {
+    const QString before = programFolder();
+    setProgramFolder(kSource);
+    QStringList names;
+    for (const QString& path : catalogueFiles())
+        names.append(QFileInfo(path).fileName());
+    setProgramFolder(before);
     return names;
 }
 
@@ -83,7 +86,7 @@ protected:
         QDir().mkpath(folder + QStringLiteral("/data"));
         for (const QString& name : QDir(kSource + QStringLiteral("/data")).entryList({QStringLiteral("cbk_*.dat")}))
             QFile::copy(kSource + QStringLiteral("/data/") + name, folder + QStringLiteral("/data/") + name);
-        for (const QString& name : catalogueFiles())
+        for (const QString& name : catalogueFileNames())
             for (const QString& line : shippedLines(name))
                 if (const QString picture = loadedPicture(line); !picture.isEmpty())
                     writePicture(folder, picture);
@@ -92,8 +95,8 @@ protected:
         s_recorder = std::make_unique<Recorder>();
         try {
             initialiseTranslations();
-            for (const QString& name : catalogueFiles())
-                s_data->loadData(programPath(QStringLiteral("data/") + name), *s_recorder);
+            for (const QString& name : catalogueFileNames())
+                loadData(*s_data, programPath(QStringLiteral("data/") + name), *s_recorder);
         } catch (const FileError& error) {
             s_loadError = error.message();
         }
@@ -129,7 +132,7 @@ TEST_F(ShippedCatalogue, LoadsWithoutAnyMessage) {
 }
 
 TEST_F(ShippedCatalogue, EveryFileCarriesTheSameVersion) {
-    for (const QString& name : catalogueFiles()) {
+    for (const QString& name : catalogueFileNames()) {
         const QStringList versions = shippedLines(name).filter(QRegularExpression(QStringLiteral("^VER ")));
         EXPECT_EQ(versions, QStringList{QStringLiteral("VER ") + kVersion}) << name.toStdString();
     }
@@ -137,7 +140,7 @@ TEST_F(ShippedCatalogue, EveryFileCarriesTheSameVersion) {
 
 TEST_F(ShippedCatalogue, LinesFollowTheOrderTheReaderReliesOn) {
     CatalogueOrder order;
-    for (const QString& name : catalogueFiles())
+    for (const QString& name : catalogueFileNames())
         order.readFile(name, shippedLines(name));
     EXPECT_TRUE(order.faults().isEmpty()) << order.faults().mid(0, 20).join(QLatin1Char('\n')).toStdString();
 }
@@ -344,7 +347,7 @@ TEST_F(ShippedCatalogue, TextsExistInEveryShippedLanguage) {
 }
 
 TEST_F(ShippedCatalogue, EveryNamedDocumentHasItsText) {
-    for (const QString& name : catalogueFiles())
+    for (const QString& name : catalogueFileNames())
         for (const QString& line : shippedLines(name)) {
             const QString tag = line.left(3);
             if (tag != QLatin1String("CIN") && tag != QLatin1String("CON"))

@@ -3,11 +3,13 @@
 // icons look for them.
 
 #include "core/programpaths.h"
+#include "files/cataloguefiles.h"
+#include "files/datafiles.h"
 #include "files/translations.h"
 #include "model/data.h"
-#include "pictures/picturerenderer.h"
 #include "support/recorder.h"
 #include "ui/controls/rtfreader.h"
+#include "ui/pictures/picturerenderer.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,18 +33,6 @@ QString repository() { return QStringLiteral(COINBROOK_SOURCE_DIR); }
 // Paths from the catalogue are either already made full by the loader or relative to the program folder.
 QString fullPath(const QString& path) { return QFileInfo(path).isAbsolute() ? path : programPath(path); }
 
-QStringList catalogueFiles() {
-    QStringList files{QStringLiteral("cbk_static.dat"), QStringLiteral("cbk_static2.dat")};
-    for (const char* pattern : {"cbk_static_lang_%1.dat", "cbk_static_lang2_%1.dat"})
-        for (int n = 2; n <= 19; ++n)
-            files.append(QString::fromLatin1(pattern).arg(n));
-    QStringList present;
-    for (const QString& name : files)
-        if (QFile::exists(programPath(QStringLiteral("data/") + name)))
-            present.append(programPath(QStringLiteral("data/") + name));
-    return present;
-}
-
 // The shipped catalogue, read once for all tests as the program reads it at start-up.
 struct Shipped {
     Data data;
@@ -60,7 +50,7 @@ Shipped& shipped() {
         setSecondLanguage(1);
         loaded->files = catalogueFiles();
         for (const QString& file : loaded->files)
-            loaded->data.loadData(file, loaded->recorder);
+            loadData(loaded->data, file, loaded->recorder);
     }
     return *loaded;
 }

@@ -1,8 +1,8 @@
 #include "core/clock.h"
-#include "files/translations.h"
-#include "reports/tinycatalogue.h"
+#include "core/language.h"
 #include "stats/changetracking.h"
 #include "stats/statistic.h"
+#include "support/tinycatalogue.h"
 
 #include <gtest/gtest.h>
 

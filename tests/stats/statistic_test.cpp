@@ -1,6 +1,6 @@
-#include "reports/reportcatalogue.h"
-#include "reports/tinycatalogue.h"
 #include "stats/statistic.h"
+#include "support/reportcatalogue.h"
+#include "support/tinycatalogue.h"
 
 #include <gtest/gtest.h>
 

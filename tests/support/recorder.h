@@ -1,13 +1,14 @@
 #pragma once
 
-#include "files/catalogueobserver.h"
+#include "files/opencollection.h"
 #include "support/qtprinters.h"
 
 #include <QStringList>
 #include <QVector>
 
-// Records what the core tells the user and the windows, in place of message boxes and the splash window.
-class Recorder : public CatalogueLoadObserver {
+// Records what the core tells the user and the windows while it loads, in place of message boxes and the
+// splash window.
+class Recorder : public LoadObserver {
 public:
     struct Message {
         QString title;
@@ -22,6 +23,7 @@ public:
     void setMap(const QImage& picture) override { map = picture; }
     void setMapNotice(const QString& notice) override { mapNotice = notice; }
     void createFlagDisplay(int country) override { newCountries.append(country); }
+    void changeFont(const QString& font) override { fonts.append(font); }
 
     QVector<Message> messages;
     QStringList captions;
@@ -31,6 +33,7 @@ public:
     QImage map;
     QString mapNotice;
     QVector<int> newCountries;
+    QStringList fonts;
 };
 
 // Paths of the hand-made fixtures under tests/fixtures.

@@ -1,6 +1,6 @@
-#include "core/helpers.h"
-#include "ui/controls/grid.h"
 #include "support/qtprinters.h"
+#include "ui/controls/grid.h"
+#include "ui/controls/screen.h"
 
 #include <QApplication>
 #include <QLineEdit>

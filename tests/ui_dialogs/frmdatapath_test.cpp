@@ -1,7 +1,7 @@
-#include "core/messagebox.h"
-#include "core/session.h"
 #include "support/recorder.h"
 #include "ui/dialogs/frmdatapath.h"
+#include "ui/shell/messagebox.h"
+#include "ui/shell/session.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "core/messagebox.h"
-#include "core/session.h"
-#include "files/translations.h"
+#include "core/language.h"
 #include "support/recorder.h"
 #include "ui/dialogs/frmuser.h"
+#include "ui/shell/messagebox.h"
+#include "ui/shell/session.h"
 
 #include <QCheckBox>
 #include <QDir>

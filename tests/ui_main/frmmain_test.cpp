@@ -1,6 +1,6 @@
-#include "core/helpers.h"
-#include "files/translations.h"
+#include "core/language.h"
 #include "ui/controls/animationview.h"
+#include "ui/controls/screen.h"
 #include "ui/controls/tabstrip.h"
 #include "ui/main/frmmain.h"
 #include "ui_main/startupfixture.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/messagebox.h"
 #include "core/programpaths.h"
-#include "core/session.h"
-#include "core/startup.h"
 #include "support/recorder.h"
+#include "ui/shell/messagebox.h"
+#include "ui/shell/session.h"
+#include "ui/shell/startup.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "ui/controls/grid.h"
 
-#include "core/helpers.h"
+#include "ui/controls/screen.h"
 
 #include <QCollator>
 #include <QCursor>

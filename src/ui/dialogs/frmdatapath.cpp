@@ -1,10 +1,11 @@
 #include "ui/dialogs/frmdatapath.h"
 
-#include "core/messagebox.h"
-#include "core/session.h"
+#include "core/language.h"
+#include "files/collectionfolder.h"
 #include "files/fileerror.h"
-#include "files/translations.h"
-#include "ui/dialogs/collectionfolder.h"
+#include "ui/shell/errorbox.h"
+#include "ui/shell/messagebox.h"
+#include "ui/shell/session.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,10 +26,6 @@ QLabel* namedLabel(const char* name) {
     return label;
 }
 
-// Files of `folder` whose names match the wildcard pattern.
-QStringList matching(const QString& folder, const QString& pattern) {
-    return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden);
-}
 
 } // namespace
 
@@ -135,44 +132,20 @@ void frmDataPath::okClicked() {
 }
 
 bool frmDataPath::replaceCollections(const QString& target, int found) {
-    QStringList doomed = matching(target, QStringLiteral("cbk_user*.dat"));
-    if (found == 2)
-        doomed += matching(target, QStringLiteral("country_notes_*.rtf"));
-    if (doomed.isEmpty()) {
-        reportCopyError(QStringLiteral("File not found (cbk_user*.dat)"));
-        return false;
-    }
-    for (const QString& name : doomed) {
-        if (!QFile::remove(target + QLatin1Char('/') + name)) {
-            reportCopyError(QStringLiteral("Permission denied (%1)").arg(name));
-            return false;
-        }
-    }
-    return true;
+    const QString failure = removeCollectionSet(target, found == 2);
+    if (!failure.isEmpty())
+        reportCopyError(failure);
+    return failure.isEmpty();
 }
 
 bool frmDataPath::copyCollections(const QString& source, const QString& target, int found) {
-    QStringList names = matching(source, QStringLiteral("cbk_user*.dat"));
-    if (names.isEmpty()) {
-        reportCopyError(QStringLiteral("File not found (cbk_user*.dat)"));
-        return false;
-    }
-    if (found == 2)
-        names += matching(source, QStringLiteral("country_notes_*.rtf"));
-    for (const QString& name : names) {
-        const QString to = target + QLatin1Char('/') + name;
-        QFile::remove(to);
-        if (!QFile::copy(source + QLatin1Char('/') + name, to)) {
-            reportCopyError(QStringLiteral("Permission denied (%1)").arg(name));
-            return false;
-        }
-    }
-    return true;
+    const QString failure = copyCollectionSet(source, target, found == 2);
+    if (!failure.isEmpty())
+        reportCopyError(failure);
+    return failure.isEmpty();
 }
 
 void frmDataPath::reportCopyError(const QString& description) {
-    messageBox::show(translate(QStringLiteral("ERROR_OCCURRED")),
-                     translate(QStringLiteral("COPY_ERROR_MESSAGE")) + QStringLiteral("\n\n") +
-                         errorDetails(QStringLiteral("frmDataPath"), FileError::FileNotFound, description),
-                     messageBox::Buttons::Ok, messageBox::Answer::Ok, this);
+    showErrorBox(QStringLiteral("COPY_ERROR_MESSAGE"), QStringLiteral("frmDataPath"), FileError::FileNotFound, description,
+                 this);
 }

@@ -1,7 +1,6 @@
 #include "ui/dialogs/frmfirst.h"
 
-#include "files/translations.h"
-#include "ui/dialogs/languagefont.h"
+#include "core/language.h"
 
 #include <QComboBox>
 #include <QGroupBox>

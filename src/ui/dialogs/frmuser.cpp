@@ -1,11 +1,12 @@
 #include "ui/dialogs/frmuser.h"
 
-#include "core/helpers.h"
-#include "core/messagebox.h"
-#include "core/session.h"
+#include "core/language.h"
+#include "files/datafiles.h"
 #include "files/fileerror.h"
-#include "files/translations.h"
 #include "ui/dialogs/frmdatapath.h"
+#include "ui/shell/errorbox.h"
+#include "ui/shell/messagebox.h"
+#include "ui/shell/session.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -116,7 +117,7 @@ void frmUser::fillCollectionList() {
         m_entryFileNames.append(entry.fileName);
     }
     if (!newest.isEmpty())
-        m_session.data.determineLanguage(m_session.data.dataPath() + QLatin1Char('/') + newest);
+        determineLanguage(m_session.data.dataPath() + QLatin1Char('/') + newest);
     const QString noName = translate(QStringLiteral("NO_USERNAME"));
     for (QString& text : m_entryTexts) {
         text.replace(QStringLiteral("$$$"), noName);
@@ -213,12 +214,10 @@ void frmUser::deleteSelected() {
 }
 
 void frmUser::deleteCollectionFiles(const QString& fileName) {
-    const QString folder = m_session.data.dataPath();
-    const QString prefix = m_session.data.getUserNumberString();
-    for (int i = 0; i <= 30; ++i)
-        QFile::remove(folder + QStringLiteral("/country_notes_") + prefix + QString::number(i) + QStringLiteral(".rtf"));
-    if (!QFile::remove(folder + QLatin1Char('/') + fileName))
-        showError(QStringLiteral("frmUser"), FileError::FileNotFound, QStringLiteral("File not found (%1)").arg(fileName));
+    const QString failure =
+        deleteCollection(m_session.data.dataPath(), fileName, m_session.data.getUserNumberString());
+    if (!failure.isEmpty())
+        showError(QStringLiteral("frmUser"), FileError::FileNotFound, failure);
 }
 
 void frmUser::changeDataDirectory() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogs/collectionfolder.h"
+#include "files/collectionfolder.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,13 +1,14 @@
 #include "ui/main/frmmain.h"
 
-#include "core/help.h"
-#include "core/messagebox.h"
+#include "core/language.h"
 #include "core/programpaths.h"
-#include "core/session.h"
-#include "files/translations.h"
 #include "ui/controls/animationview.h"
+#include "ui/controls/named.h"
 #include "ui/controls/tabstrip.h"
 #include "ui/main/clientarea.h"
+#include "ui/shell/help.h"
+#include "ui/shell/messagebox.h"
+#include "ui/shell/session.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -18,11 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QWidget* namedPage(const char* name) { return named(new QWidget, name); }
 

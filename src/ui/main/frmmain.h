@@ -124,9 +124,9 @@ private:
     void loadFlagAnimations(frmSplash& splash);
     bool loadEuropeFlag();
     void applyNewCollectionDefaults();
-    void readCollection(frmSplash& splash, bool exists);
+    // The catalogue and the collection (none when it does not exist yet), then the tracking snapshot.
+    void openAndSnapshot(frmSplash& splash, bool exists);
     bool askFirstStart();
-    void readCatalogue(frmSplash& splash);
     void saveAtShutDown();
     void finishLoading();
 

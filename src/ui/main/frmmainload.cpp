@@ -1,20 +1,21 @@
 // The main side of the start-up: catalogue, collection, tabs, flags and window placement.
 
-#include "core/messagebox.h"
+#include "core/language.h"
 #include "core/programpaths.h"
-#include "core/session.h"
+#include "files/cataloguefiles.h"
+#include "files/datafiles.h"
 #include "files/fileerror.h"
-#include "files/translations.h"
-#include "pictures/picturerenderer.h"
+#include "files/opencollection.h"
 #include "stats/statistic.h"
 #include "ui/controls/animationview.h"
 #include "ui/controls/tabstrip.h"
 #include "ui/dialogs/frmfirst.h"
 #include "ui/dialogs/frmuser.h"
-#include "ui/dialogs/languagefont.h"
-#include "files/cataloguefiles.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/frmsplash.h"
+#include "ui/pictures/picturerenderer.h"
+#include "ui/shell/errorbox.h"
+#include "ui/shell/session.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -38,19 +39,15 @@ bool frmMain::load(frmUser* chooser) {
     frmSplash splash(&m_session.shiftPressed);
     try {
         if (exists)
-            data.determineLanguage(m_session.collectionPath());
+            determineLanguage(m_session.collectionPath());
         else if (!askFirstStart())
             return false;
-        data.setDisplaySetOnly(true);
         splash.show();
         splash.setFileMultiplier(catalogueFileMultiplier());
-        readCatalogue(splash);
-        readCollection(splash, exists);
+        openAndSnapshot(splash, exists);
         if (!exists)
             applyNewCollectionDefaults();
         currentDetailTab = data.coinDetailTabsDefaultTab() < 1 ? 4 : data.coinDetailTabsDefaultTab();
-        if (!additionalCatalogueExists())
-            data.setDisplayNoAdditionalcoins(true);
         ADDITIONAL_COINS = data.displayNoAdditionalcoins() ? 0 : 1;
         buildOuterTabs();
         loadFlagAnimations(splash);
@@ -58,13 +55,11 @@ bool frmMain::load(frmUser* chooser) {
             return false;
     } catch (const FileError& error) {
         splash.close();
-        messageBox::show(error.title(), error.message());
+        showFileError(error);
         return false;
     } catch (const std::exception& error) {
         splash.close();
-        messageBox::show(translate(QStringLiteral("ERROR_OCCURRED")),
-                         translate(QStringLiteral("ERROR_EXIT")) + QStringLiteral("\n\n") +
-                             errorDetails(QStringLiteral("frmMain"), 0, QString::fromLocal8Bit(error.what())));
+        showErrorBox(QStringLiteral("ERROR_EXIT"), QStringLiteral("frmMain"), 0, QString::fromLocal8Bit(error.what()));
         return false;
     }
     finishLoading();
@@ -84,19 +79,14 @@ bool frmMain::askFirstStart() {
     return true;
 }
 
-void frmMain::readCatalogue(frmSplash& splash) {
-    for (const QString& path : catalogueFiles())
-        m_session.data.loadData(path, splash);
-}
-
-void frmMain::readCollection(frmSplash& splash, bool exists) {
+void frmMain::openAndSnapshot(frmSplash& splash, bool exists) {
     Data& data = m_session.data;
+    m_knownCountries =
+        openCollection(data, exists ? m_session.collectionPath() : QString(), splash, Translations::AlreadyLoaded);
     if (!exists) {
         initialSnapshot = startTrackingNewCollection(data);
-        m_knownCountries = 0;
         return;
     }
-    m_knownCountries = data.loadUserData(m_session.collectionPath(), splash);
     if (!splash.headingFont.isEmpty())
         changeFont(splash.headingFont);
     Statistic statistic(data);

@@ -1,9 +1,10 @@
 // Saving, shut-down and the window placement of the main window.
 
-#include "core/helpers.h"
-#include "core/messagebox.h"
-#include "core/session.h"
+#include "files/datafiles.h"
+#include "ui/controls/screen.h"
 #include "ui/main/frmmain.h"
+#include "ui/shell/messagebox.h"
+#include "ui/shell/session.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -24,11 +25,11 @@ void frmMain::saveNow(const QString& newDataPath) {
     Data& data = m_session.data;
     BoxMessages messages(this);
     data.setCoinDetailTabsDefaultTab(static_cast<qint32>(currentDetailTab));
-    data.saveUserData(m_session.collectionPath(), messages);
+    saveUserData(data, m_session.collectionPath(), messages);
     if (!newDataPath.isEmpty())
         data.setDataPath(newDataPath);
     saveWindowPlacement();
-    data.saveSystemData(m_session.systemSettingsPath, messages);
+    saveSystemData(data, m_session.systemSettingsPath, messages);
     QApplication::restoreOverrideCursor();
 }
 

@@ -1,9 +1,10 @@
 #include "ui/main/frmsplash.h"
 
-#include "core/messagebox.h"
+#include "core/language.h"
 #include "core/programpaths.h"
-#include "files/translations.h"
 #include "ui/controls/animationview.h"
+#include "ui/controls/named.h"
+#include "ui/shell/messagebox.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,9 +14,8 @@
 #include <cmath>
 
 namespace {
-QLabel* namedLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+QLabel* centredLabel(const char* name, QWidget* parent) {
+    auto* label = named(new QLabel(parent), name);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -30,9 +30,9 @@ QString programVersionText() {
 
 frmSplash::frmSplash(bool* shiftPressed, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint), animation(new AnimationView(this)),
-      lblProductName(namedLabel("lblProductName", this)), lblWelcome(namedLabel("lblWelcome", this)),
-      lblVersion(namedLabel("lblVersion", this)), lblCaption(namedLabel("lblCaption", this)),
-      lblPercent(namedLabel("lblPercent", this)), progress(new QProgressBar(this)), m_shiftPressed(shiftPressed) {
+      lblProductName(centredLabel("lblProductName", this)), lblWelcome(centredLabel("lblWelcome", this)),
+      lblVersion(centredLabel("lblVersion", this)), lblCaption(centredLabel("lblCaption", this)),
+      lblPercent(centredLabel("lblPercent", this)), progress(new QProgressBar(this)), m_shiftPressed(shiftPressed) {
     setObjectName(QStringLiteral("frmSplash"));
     animation->setObjectName(QStringLiteral("dxgSplash"));
     progress->setObjectName(QStringLiteral("progress"));
@@ -46,7 +46,7 @@ frmSplash::frmSplash(bool* shiftPressed, QWidget* parent)
     big.setBold(true);
     lblProductName->setFont(big);
     lblWelcome->setText(translate(QStringLiteral("WELCOME")));
-    setWelcomeFont(language() == 10 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial"));
+    setWelcomeFont(language() == 10 ? kSansSerifHeadingFont : kDefaultHeadingFont);
     lblVersion->setText(programVersionText());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(animation, 0, Qt::AlignHCenter);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "files/catalogueobserver.h"
-#include "files/collectionobserver.h"
+#include "files/opencollection.h"
 
 #include <QDialog>
 
@@ -11,7 +10,7 @@ class QProgressBar;
 
 // The splash window: load progress while the catalogue and the collection are read. A key press or a click
 // closes it; loading goes on. Shift held sets the session's shiftPressed.
-class frmSplash : public QWidget, public CatalogueLoadObserver, public CollectionLoadObserver {
+class frmSplash : public QWidget, public LoadObserver {
     Q_OBJECT
 public:
     explicit frmSplash(bool* shiftPressed, QWidget* parent = nullptr);

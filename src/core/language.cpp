@@ -1,0 +1,69 @@
+#include "core/language.h"
+
+#include "core/programpaths.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+qint16 g_language = 0;
+qint16 g_secondLanguage = 0;
+QHash<QString, QString> g_table; // lower-cased "n-key" -> text
+
+QString tableKey(int n, const QString& key) { return (QString::number(n) + QLatin1Char('-') + key).toLower(); }
+
+// The help of each language is an HTML page in help/ beside the program.
+QString helpFileName(int n) {
+    if (n == 0)
+        return QStringLiteral("help/Hilfe.html");
+    if (n == 1)
+        return QStringLiteral("help/Help.html");
+    return QStringLiteral("help/Help_%1.html").arg(n);
+}
+
+} // namespace
+
+qint16 language() { return g_language; }
+void setLanguage(qint16 n) { g_language = n; }
+qint16 secondLanguage() { return g_secondLanguage; }
+void setSecondLanguage(qint16 n) { g_secondLanguage = n; }
+
+bool addTranslation(int n, const QString& key, const QString& text) {
+    const QString k = tableKey(n, key);
+    if (g_table.contains(k))
+        return false;
+    g_table.insert(k, text);
+    return true;
+}
+
+void clearTranslations() { g_table.clear(); }
+
+QString missingTranslation() { return QStringLiteral("*missing translation*"); }
+
+QString lookUpText(const QString& key, int n) { return g_table.value(tableKey(n, key), missingTranslation()); }
+
+QString translate(const QString& key) {
+    const QString text = lookUpText(key, g_language);
+    return text == missingTranslation() ? lookUpText(key, g_secondLanguage) : text;
+}
+
+QString translateOrFallback(const QString& key, const QString& otherKey) {
+    const QString text = lookUpText(key, g_language);
+    return text == missingTranslation() ? translate(otherKey) : text;
+}
+
+QString helpFilePath() {
+    for (int n : {int(g_language), int(g_secondLanguage)}) {
+        const QString path = programPath(helpFileName(n));
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return programPath(helpFileName(0));
+}
+
+bool usesSansSerifHeadings(int language) { return language == 3 || language == 10 || language == 12 || language == 14; }
+
+QString headingFontFor(int language) {
+    return usesSansSerifHeadings(language) ? kSansSerifHeadingFont : kDefaultHeadingFont;
+}

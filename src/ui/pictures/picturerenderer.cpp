@@ -1,0 +1,128 @@
+#include "ui/pictures/picturerenderer.h"
+
+#include "model/data.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+bool g_available = false;
+
+ColourMatrix makeGreyMatrix() {
+    ColourMatrix m{};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            m[static_cast<size_t>(row)][static_cast<size_t>(column)] = 0.35f;
+    m[3][3] = 1.0f;
+    m[4][4] = 1.0f;
+    return m;
+}
+
+int channel(float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void showImage(QLabel* box, const QImage& image) {
+    box->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+}
+
+} // namespace
+
+const ColourMatrix& greyMatrix() {
+    static const ColourMatrix matrix = makeGreyMatrix();
+    return matrix;
+}
+
+void initialiseImageLibrary() {
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    g_available = formats.contains("png") && formats.contains("gif") && formats.contains("jpg");
+}
+
+void stopImageLibrary() { g_available = false; }
+
+bool pictureLibraryAvailable() { return g_available; }
+
+void setPictureLibraryAvailable(bool available) { g_available = available; }
+
+QRgb applyColourMatrix(QRgb pixel, const ColourMatrix& m) {
+    const float in[5] = {qRed(pixel) / 255.0f, qGreen(pixel) / 255.0f, qBlue(pixel) / 255.0f,
+                         qAlpha(pixel) / 255.0f, 1.0f};
+    float out[4] = {};
+    for (size_t column = 0; column < 4; ++column)
+        for (size_t row = 0; row < 5; ++row)
+            out[column] += in[row] * m[row][column];
+    return qRgba(channel(out[0]), channel(out[1]), channel(out[2]), channel(out[3]));
+}
+
+QImage greyImage(const QImage& image) {
+    QImage grey = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x)
+            line[x] = applyColourMatrix(line[x], greyMatrix());
+    }
+    return grey;
+}
+
+QImage drawImageFile(const QString& path, int width, int height, bool grey) {
+    QImage source(path);
+    if (source.isNull() || width <= 0 || height <= 0)
+        return QImage();
+    if (grey)
+        source = greyImage(source);
+    QImage target(width, height, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::transparent);
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(0, 0, width, height), source);
+    return target;
+}
+
+void drawPictureFile(QLabel* box, const QString& path, bool grey) {
+    box->clear();
+    const QSize size = box->contentsRect().size();
+    showImage(box, drawImageFile(path, size.width(), size.height(), grey));
+}
+
+namespace {
+
+void drawNationalSideFallback(QLabel* box, const coin& theCoin, bool grey) {
+    box->clear();
+    QImage image;
+    if (grey)
+        image = QImage(theCoin.backPicture());
+    else if (box->contentsRect().width() <= 100)
+        image = theCoin.picture();
+    else
+        image = QImage(theCoin.largePicture());
+    showImage(box, image);
+    stretchPicture(box);
+}
+
+} // namespace
+
+void drawCoinPicture(Data& data, QLabel* box, int mode, int countryDisplayIndex, int coinsetIndex, int coinIndex) {
+    countryCoinSet* country = data.countryCoinSet(countryDisplayIndex);
+    if (!country || mode < 0 || mode > 4)
+        return;
+    const coin& theCoin = country->coinset(coinsetIndex).coin(coinIndex);
+    switch (mode) {
+    case 0: box->clear(); break;
+    case 1:
+    case 2: drawPictureFile(box, theCoin.getLargeFrontPicture(0), mode == 2); break;
+    default:
+        if (pictureLibraryAvailable())
+            drawPictureFile(box, theCoin.largePicture(), mode == 4);
+        else
+            drawNationalSideFallback(box, theCoin, mode == 4);
+    }
+}
+
+void stretchPicture(QLabel* box) {
+    const QPixmap own = box->pixmap();
+    if (own.isNull())
+        return;
+    box->setPixmap(own.scaled(box->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+
+class Data;
+class QLabel;
+
+// Coin pictures scaled to fill their boxes, in colour or in grey for coins missing from the collection.
+
+// Each output colour channel is 0.35 × (R + G + B) of the source, clipped; alpha stays. Row = input
+// component (R, G, B, A, constant), column = output component.
+using ColourMatrix = std::array<std::array<float, 5>, 5>;
+const ColourMatrix& greyMatrix();
+
+// Whether Qt's image plugins for the catalogue's picture formats loaded (the "picture library").
+void initialiseImageLibrary();
+void stopImageLibrary();
+bool pictureLibraryAvailable();
+void setPictureLibraryAvailable(bool available); // tests take the fallback paths with it
+
+// One pixel through a colour matrix.
+QRgb applyColourMatrix(QRgb pixel, const ColourMatrix& matrix);
+QImage greyImage(const QImage& image);
+
+// The file scaled to exactly width × height (aspect ratio not kept), high-quality; a null image when the
+// file does not load.
+QImage drawImageFile(const QString& path, int width, int height, bool grey);
+
+// Redraws the box's own picture stretched over its whole inner area.
+void stretchPicture(QLabel* box);
+
+// Clears the box and draws the file over its whole inner area; an unloadable file leaves the box empty.
+void drawPictureFile(QLabel* box, const QString& path, bool grey);
+
+// Picture modes for coins without copies: 0 none, 1 common side, 2 common side grey, 3 national side,
+// 4 national side grey. Any other mode leaves the box as it is.
+void drawCoinPicture(Data& data, QLabel* box, int mode, int countryDisplayIndex, int coinsetIndex, int coinIndex);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class FileError;
+class QWidget;
+
+// The error boxes. Each is titled "ERROR_OCCURRED" and shows the text of a leading key ("ERROR_GENERAL",
+// "ERROR_EXIT", ...) above the "(source / number / description)" tail.
+
+QString errorBoxText(const QString& headKey, const QString& source, int number, const QString& description);
+void showErrorBox(const QString& headKey, const QString& source, int number, const QString& description,
+                  QWidget* parent = nullptr);
+
+// The general error box: "ERROR_GENERAL" above the tail.
+void showError(const QString& source, int number, const QString& description);
+
+// A broken data file: the box the file error carries (its own title and message).
+void showFileError(const FileError& error);

@@ -1,0 +1,52 @@
+#include "ui/shell/startup.h"
+
+#include "files/datafiles.h"
+#include "files/fileerror.h"
+#include "files/systemfile.h"
+#include "files/translations.h"
+#include "ui/dialogs/frmuser.h"
+#include "ui/main/frmmain.h"
+#include "ui/shell/errorbox.h"
+#include "ui/shell/session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+StartUp::StartUp(Session& session) : m_session(session) {}
+
+StartUp::~StartUp() = default;
+
+bool StartUp::begin() {
+    m_session.setSharedColours();
+    if (m_session.systemSettingsPath.isEmpty())
+        m_session.systemSettingsPath = defaultSystemDataPath();
+    try {
+        initialiseTranslations();
+        loadSystemData(m_session.data, m_session.systemSettingsPath);
+        if (m_session.data.dataPath() == defaultDataPath())
+            QDir().mkpath(defaultDataPath());
+        m_chooser = std::make_unique<frmUser>(m_session, [this] { openMain(); });
+        if (m_chooser->setUp() == frmUser::Outcome::Ended)
+            return false;
+    } catch (const FileError& error) {
+        showFileError(error);
+        return false;
+    } catch (const std::exception& error) {
+        showError(QStringLiteral("frmUser"), 0, QString::fromLocal8Bit(error.what()));
+        return false;
+    }
+    m_running = true;
+    return !m_failed;
+}
+
+void StartUp::openMain() {
+    m_main = std::make_unique<frmMain>(m_session);
+    if (!m_main->load(m_chooser.get())) {
+        m_failed = true;
+        m_main.reset();
+        if (m_running)
+            QCoreApplication::exit(1);
+        return;
+    }
+    m_main->show();
+}

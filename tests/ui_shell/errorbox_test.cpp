@@ -1,0 +1,39 @@
+#include "core/language.h"
+#include "support/recorder.h"
+#include "ui/shell/errorbox.h"
+#include "ui/shell/messagebox.h"
+#include "ui/shell/widgethelpers.h"
+
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ErrorBox, ShowErrorUsesTheGeneralBox) {
+    useProgramFolder(QStringLiteral("program"));
+    messageBox::setTestMode(true);
+    messageBox::clearShownBoxes();
+    showError(QStringLiteral("frmMain"), 13, QStringLiteral("Type mismatch"));
+    ASSERT_EQ(messageBox::shownBoxes().size(), 1);
+    EXPECT_EQ(messageBox::shownBoxes()[0].title, QStringLiteral("Error occurred!"));
+    EXPECT_TRUE(messageBox::shownBoxes()[0].text.endsWith(QStringLiteral("\n\n(frmMain / 13 / Type mismatch)")));
+    messageBox::setTestMode(false);
+}
+
+TEST(WidgetHelpers, ScrollBarOnlyWhenTheTextDoesNotFit) {
+    QTextEdit box;
+    box.resize(200, 80);
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box.show();
+    box.setPlainText(QStringLiteral("short"));
+    fitTextScrollBar(&box);
+    EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    box.setPlainText(QStringLiteral("line\n").repeated(30));
+    fitTextScrollBar(&box);
+    EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    box.setPlainText(QStringLiteral("short again"));
+    fitTextScrollBar(&box);
+    EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+} // namespace
