@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/shell/messagebox.h"
+
+// While it lives, message boxes are not shown: each takes the next queued answer (Ok when none is left) and
+// is logged; the log starts empty. Afterwards boxes are shown again and the queue and log are empty.
+class MessageBoxTestMode {
+public:
+    MessageBoxTestMode() {
+        messageBox::setTestMode(true);
+        messageBox::clearShownBoxes();
+    }
+    ~MessageBoxTestMode() {
+        messageBox::setTestMode(false);
+        messageBox::clearShownBoxes();
+    }
+    MessageBoxTestMode(const MessageBoxTestMode&) = delete;
+    MessageBoxTestMode& operator=(const MessageBoxTestMode&) = delete;
+};
