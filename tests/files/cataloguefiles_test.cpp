@@ -1,5 +1,6 @@
 #include "core/programpaths.h"
 #include "files/cataloguefiles.h"
+#include "support/guards.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,7 @@ namespace {
 TEST(CatalogueLoading, FilesInOrderAndTheFileMultiplier) {
     QTemporaryDir program;
     QDir(program.path()).mkdir(QStringLiteral("data"));
-    setProgramFolder(program.path());
+    const ProgramFolderGuard folder(program.path());
     for (const char* name : {"cbk_static.dat", "cbk_static_lang_2.dat", "cbk_static_lang2_2.dat", "cbk_static_lang_5.dat"})
         QFile(program.filePath(QStringLiteral("data/") + QString::fromLatin1(name))).open(QIODevice::WriteOnly);
     EXPECT_FALSE(additionalCatalogueExists());

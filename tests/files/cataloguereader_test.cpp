@@ -4,6 +4,7 @@
 #include "files/fileerror.h"
 #include "model/data.h"
 #include "support/recorder.h"
+#include "support/guards.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@ namespace {
 QString dataFile(const QString& name) { return fixturePath(QStringLiteral("program/data/") + name); }
 
 struct CatalogueTest : ::testing::Test {
+    LanguageGuard languages;
+    ProgramFolderGuard program{programFolder()};
     void SetUp() override {
         useProgramFolder(QStringLiteral("program"));
         setLanguage(0);
@@ -151,6 +154,7 @@ TEST_F(CatalogueTest, VersionMessageOncePerDifferingFile) {
 
 // A scratch program folder with the fixture's pictures and one main file of the given lines.
 struct ScratchCatalogue {
+    ProgramFolderGuard program{programFolder()};
     explicit ScratchCatalogue(const QByteArray& body) {
         QDir().mkpath(dir.filePath(QStringLiteral("data")));
         QDir().mkpath(dir.filePath(QStringLiteral("pics")));

@@ -5,6 +5,7 @@
 #include "files/fileerror.h"
 #include "files/fileheader.h"
 #include "support/collectiontesting.h"
+#include "support/guards.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -50,16 +51,14 @@ QStringList settingsOf(const Data& data) {
 }
 
 struct CollectionFileTest : ::testing::Test {
+    LanguageGuard languages;
+    TodayGuard pinnedToday{kToday};
+    LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     void SetUp() override {
         useProgramFolder(QStringLiteral("program"));
         setLanguage(0);
         setSecondLanguage(1);
-        setToday(kToday);
         loadFixtureCatalogue(data);
-    }
-    void TearDown() override {
-        setToday(QDate());
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
     qint16 load(Data& into, const QByteArray& body) {
         return loadUserData(into, folder.write(QStringLiteral("cbk_user.dat"), body), observer);

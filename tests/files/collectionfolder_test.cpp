@@ -1,6 +1,7 @@
 #include "core/language.h"
 #include "files/collectionfolder.h"
 #include "support/recorder.h"
+#include "support/guards.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,8 +36,7 @@ TEST(CollectionFolder, UserNameSetsBothLanguages) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cbk_user.dat"));
     writeFile(path, "# header\r\nVER 1.4.0\r\nLAN 5\r\nLA2 0\r\nUSE Anna Maria\r\nLAN 2\r\n");
-    setLanguage(1);
-    setSecondLanguage(1);
+    const LanguageGuard english(1, 1);
     EXPECT_EQ(readCollectionUserName(path), QStringLiteral("Anna Maria"));
     EXPECT_EQ(language(), 5);
     EXPECT_EQ(secondLanguage(), 0);

@@ -1,5 +1,6 @@
 #include "files/fileerror.h"
 #include "files/filenumbers.h"
+#include "support/guards.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -32,16 +33,14 @@ TEST(FileNumbersTest, DecimalsAsTheLocaleWritesThem) {
 
 // Whatever marks and signs a locale shows, every value written under it reads back under it.
 TEST(FileNumbersTest, EveryValueWrittenReadsBack) {
-    const QLocale pinned;
     for (const QLocale& locale : {QLocale(QLocale::Swedish, QLocale::Sweden), QLocale(QLocale::Arabic, QLocale::Egypt),
                                   QLocale(QLocale::French, QLocale::France)}) {
-        QLocale::setDefault(locale);
+        const LocaleGuard pinned(locale);
         const DecimalWriter decimals(locale);
         for (const double value : {-3.25, -1e-7, 0.1 + 0.2, -2.0 / 3.0, 1e300, 1234567.125})
             EXPECT_EQ(convertedNumber(written(decimals, value)), QLocale::c().toString(value, 'g', 15).toDouble())
                 << locale.name().toStdString() << " " << written(decimals, value).toStdString();
     }
-    QLocale::setDefault(pinned);
 }
 
 TEST(FileNumbersTest, ValuesReadWithEitherSeparator) {

@@ -2,6 +2,7 @@
 #include "files/atomicfile.h"
 #include "files/datafiles.h"
 #include "support/collectiontesting.h"
+#include "support/guards.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,6 +27,7 @@ struct FileSizeLimit {
 };
 
 struct SaveTest : ::testing::Test {
+    LanguageGuard languages;
     void SetUp() override {
         useProgramFolder(QStringLiteral("program"));
         setLanguage(0);

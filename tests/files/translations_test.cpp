@@ -4,6 +4,7 @@
 #include "files/translations.h"
 #include "model/data.h"
 #include "support/recorder.h"
+#include "support/guards.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 namespace {
 
 struct TranslationsTest : ::testing::Test {
+    LanguageGuard languages;
     void SetUp() override { useProgramFolder(QStringLiteral("program")); }
 };
 
@@ -69,21 +71,6 @@ TEST_F(TranslationsTest, RepeatedKeysAndLanguagesStopWithFileAndLine) {
             EXPECT_TRUE(error.description().contains(path));
         }
     }
-}
-
-TEST_F(TranslationsTest, HelpFileFollowsTheLanguages) {
-    QTemporaryDir dir;
-    setProgramFolder(dir.path());
-    QDir(dir.path()).mkdir(QStringLiteral("help"));
-    setLanguage(3);
-    setSecondLanguage(1);
-    EXPECT_EQ(helpFilePath(), dir.filePath(QStringLiteral("help/Hilfe.html"))) << "nothing exists: the German page";
-    QFile(dir.filePath(QStringLiteral("help/Help.html"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(helpFilePath(), dir.filePath(QStringLiteral("help/Help.html")));
-    setSecondLanguage(0);
-    EXPECT_EQ(helpFilePath(), dir.filePath(QStringLiteral("help/Hilfe.html")));
-    QFile(dir.filePath(QStringLiteral("help/Help_3.html"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(helpFilePath(), dir.filePath(QStringLiteral("help/Help_3.html")));
 }
 
 TEST_F(TranslationsTest, DetermineLanguageReadsOnlyUpToTheFirstLanLine) {

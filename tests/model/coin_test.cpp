@@ -1,12 +1,14 @@
 #include "core/language.h"
 #include "model/data.h"
 #include "support/recorder.h"
+#include "support/guards.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 struct CoinTest : ::testing::Test {
+    LanguageGuard languages;
     void SetUp() override {
         useProgramFolder(QStringLiteral("program"));
         setLanguage(0);

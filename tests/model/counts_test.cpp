@@ -1,5 +1,6 @@
 #include "core/language.h"
 #include "support/smallcatalogue.h"
+#include "support/guards.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -163,10 +164,8 @@ TEST_F(CountsTest, SortableNames) {
     additional.setSpecial(false);
     additional.setSecondCommemorative(true);
     EXPECT_EQ(additional.sortableName(), QStringLiteral("2.00 Euro (") + cc + QStringLiteral("/2)"));
-    const QLocale pinned;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(set.coin(5).sortableName(), QStringLiteral("0,50 Euro"));
-    QLocale::setDefault(pinned);
 }
 
 } // namespace

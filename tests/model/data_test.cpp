@@ -1,6 +1,7 @@
 #include "core/clock.h"
 #include "core/language.h"
 #include "model/data.h"
+#include "support/guards.h"
 
 #include <gtest/gtest.h>
 
@@ -97,12 +98,11 @@ TEST(DataTest, TrackerResetAtUnitBoundaries) {
     for (const Case& c : cases) {
         data.setTrackChangesPeriod(c.period);
         data.setTrackChangesDate(c.stored);
-        setToday(c.now);
+        const TodayGuard pinned(c.now);
         EXPECT_EQ(data.trackerResetNecessary(), c.reset)
             << c.period << " " << c.stored.toString(Qt::ISODate).toStdString() << " -> "
             << c.now.toString(Qt::ISODate).toStdString();
     }
-    setToday(QDate());
 }
 
 TEST(DataTest, MaybeSpecialFollowsTheSetting) {

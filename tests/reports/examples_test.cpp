@@ -3,6 +3,7 @@
 #include "reports/reportwriter.h"
 #include "stats/statistic.h"
 #include "support/tinycatalogue.h"
+#include "support/guards.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST_F(ExampleTest, OfferListTextInProfiModeWithRestrictionAndNumbers) {
 
 TEST_F(ExampleTest, OfferListBBCodeWithTheDate) {
     setToday(QDate(2018, 3, 21));
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); // a short date of the form 21.03.2018
+    const LocaleGuard russian(QLocale(QLocale::Russian, QLocale::Russia)); // a short date of the form 21.03.2018
     coinset& set = finland(false);
     const int copies[] = {1, 0, 1, 0, -1, 0, 0, 1};
     for (int c = 0; c < 8; ++c)
@@ -79,7 +80,6 @@ TEST_F(ExampleTest, OfferListBBCodeWithTheDate) {
             tiny.addVariant(set, c, 1, 1, copies[c]);
     tiny.addCommemorative(set, 1, 1, TinyCatalogue::Kind::Plain, kMotive, 1);
     writer.writeOfferList(3, false, false, true, QString(), false);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     EXPECT_EQ(lines, QStringList({QStringLiteral("[u]Offer (as of 21.03.2018):[/u]"), QString(), QStringLiteral("[b]Finland[/b]"),
                                   QStringLiteral("[list]"), QStringLiteral("1c, 5c, 2€"),
                                   QStringLiteral("2004: 2€ CC \"Example motive\""), QStringLiteral("[/list]")}));

@@ -78,8 +78,6 @@ TEST_F(FrameTest, HtmlReportsDeclareUtf8InEveryLanguage) {
                 << "language " << l << ": umlauts stay only in language 12";
         }
     }
-    setLanguage(0);
-    setSecondLanguage(1);
 }
 
 TEST_F(FrameTest, StylesThatATypeDoesNotOfferWriteNothing) {

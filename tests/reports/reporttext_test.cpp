@@ -1,18 +1,19 @@
 #include "core/language.h"
 #include "reports/reporttext.h"
 #include "support/recorder.h"
+#include "support/guards.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 struct ReportTextTest : ::testing::Test {
+    LanguageGuard languages;
     void SetUp() override {
         useProgramFolder(QStringLiteral("reportcatalogue"));
         setLanguage(1);
         setSecondLanguage(1);
     }
-    void TearDown() override { setLanguage(1); }
 };
 
 TEST_F(ReportTextTest, AlignRightAndCenterTextPadOrKeepTheRightmostCharacters) {

@@ -13,6 +13,7 @@
 #include "files/translations.h"
 #include "model/data.h"
 #include "support/recorder.h"
+#include "support/guards.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,7 +112,7 @@ protected:
         setLanguage(1);
         setSecondLanguage(kNoTexts);
     }
-    void TearDown() override { setSecondLanguage(1); }
+    LanguageGuard languages;
 
     static Data& data() { return *s_data; }
 

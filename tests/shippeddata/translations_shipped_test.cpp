@@ -7,6 +7,7 @@
 #include "files/fileerror.h"
 #include "files/textfile.h"
 #include "files/translations.h"
+#include "support/guards.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -20,8 +21,9 @@ const QString kSource = QStringLiteral(COINBROOK_SOURCE_DIR);
 const int kShippedLanguages[] = {0, 1, 2, 4, 5, 6};
 
 struct ShippedTranslations : ::testing::Test {
+    ProgramFolderGuard program{kSource};
+    LanguageGuard languages;
     void SetUp() override {
-        setProgramFolder(kSource);
         try {
             initialiseTranslations();
         } catch (const FileError& error) {

@@ -85,7 +85,6 @@ TEST_F(TodayTest, StandardModeHasNoVariantsNorCollectorValuesAndLowersTheCoinWor
     setLanguage(0);
     today = todayChanges(tiny.data, statistic, start);
     EXPECT_EQ(today.coins, QStringLiteral("- 1 Münze\n")) << "German keeps the case of its nouns";
-    setLanguage(1);
 
     tiny.data.setTrackChanges(false);
     EXPECT_FALSE(todayChanges(tiny.data, statistic, start).shown);

@@ -9,13 +9,10 @@
 #include <gtest/gtest.h>
 
 ReportCatalogue::ReportCatalogue(const QString& collection) {
-    setToday(QDate(2026, 3, 21));
     setProgramFolder(fixturePath(QStringLiteral("reportcatalogue")));
     openCollection(data, fixturePath(QStringLiteral("reportcatalogue/collections/") + collection), recorder);
     data.setDataPath(QString());
 }
-
-ReportCatalogue::~ReportCatalogue() { setToday(QDate()); }
 
 QStringList fixtureLines(const QString& relative) {
     const auto lines = readTextLines(fixturePath(relative));

@@ -2,6 +2,7 @@
 
 #include "model/data.h"
 #include "support/recorder.h"
+#include "support/guards.h"
 
 #include <QStringList>
 
@@ -12,8 +13,12 @@ struct ReportCatalogue {
     // Loads the translations and the catalogue, then the collection "profi.dat" or "standard.dat" of the fixture
     // folder (with its own languages and report settings).
     explicit ReportCatalogue(const QString& collection);
-    ~ReportCatalogue();
 
+private:
+    TodayGuard m_today{QDate(2026, 3, 21)};
+    LanguageGuard m_languages;
+
+public:
     Data data;
     Recorder recorder;
 };

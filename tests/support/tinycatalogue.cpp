@@ -5,7 +5,6 @@
 #include "support/recorder.h"
 
 TinyCatalogue::TinyCatalogue() {
-    setToday(QDate(2026, 3, 21));
     useProgramFolder(QStringLiteral("reportcatalogue"));
     setLanguage(1);
     setSecondLanguage(1);
@@ -19,8 +18,6 @@ TinyCatalogue::TinyCatalogue() {
     data.setReportsReportColour(QStringLiteral("#E2E2E2"));
     data.setHtmlReportTableWidth(600);
 }
-
-TinyCatalogue::~TinyCatalogue() { setToday(QDate()); }
 
 countryCoinSet& TinyCatalogue::addCountry(const QString& name) {
     countryCoinSet& country = data.countryCoinSetDirect(m_countries);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/data.h"
+#include "support/guards.h"
 
 #include <QStringList>
 
@@ -10,7 +11,6 @@
 class TinyCatalogue {
 public:
     TinyCatalogue();
-    ~TinyCatalogue();
 
     enum class Kind { Plain, Second, Special };
 
@@ -25,5 +25,7 @@ public:
     Data data;
 
 private:
+    TodayGuard m_today{QDate(2026, 3, 21)};
+    LanguageGuard m_languages;
     int m_countries = 0;
 };

@@ -3,6 +3,8 @@
 #include "ui/shell/errorbox.h"
 #include "ui/shell/messagebox.h"
 #include "ui/shell/widgethelpers.h"
+#include "support/guards.h"
+#include "support/widgetguards.h"
 
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -10,14 +12,13 @@
 namespace {
 
 TEST(ErrorBox, ShowErrorUsesTheGeneralBox) {
+    const LanguageGuard languages;
     useProgramFolder(QStringLiteral("program"));
-    messageBox::setTestMode(true);
-    messageBox::clearShownBoxes();
+    const MessageBoxTestMode boxes;
     showError(QStringLiteral("frmMain"), 13, QStringLiteral("Type mismatch"));
     ASSERT_EQ(messageBox::shownBoxes().size(), 1);
     EXPECT_EQ(messageBox::shownBoxes()[0].title, QStringLiteral("Error occurred!"));
     EXPECT_TRUE(messageBox::shownBoxes()[0].text.endsWith(QStringLiteral("\n\n(frmMain / 13 / Type mismatch)")));
-    messageBox::setTestMode(false);
 }
 
 TEST(WidgetHelpers, ScrollBarOnlyWhenTheTextDoesNotFit) {

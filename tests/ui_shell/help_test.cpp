@@ -1,6 +1,7 @@
 #include "core/language.h"
 #include "core/programpaths.h"
 #include "ui/shell/help.h"
+#include "support/guards.h"
 
 #include <QFile>
 #include <QWidget>
@@ -19,9 +20,8 @@ TEST(Help, TopicsOfWindowsAndTheirParents) {
 }
 
 TEST(Help, ShippedPagesHoldEveryTopicAndTheUrlPointsAtIt) {
-    setProgramFolder(QStringLiteral(COINBROOK_SOURCE_DIR));
-    setLanguage(1);
-    setSecondLanguage(1);
+    const ProgramFolderGuard program(QStringLiteral(COINBROOK_SOURCE_DIR));
+    const LanguageGuard english(1, 1);
     const QUrl url = helpTopicUrl(2700);
     EXPECT_EQ(url.fragment(), QStringLiteral("2700"));
     EXPECT_TRUE(url.toLocalFile().endsWith(QStringLiteral("help/Help.html")));
