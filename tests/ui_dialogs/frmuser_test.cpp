@@ -128,6 +128,7 @@ TEST_F(ChooserTest, AFileWithoutANumberCannotBeOpenedNorCounted) {
 std::function<void(QDialog&)> pickDirectory(const QString& path, int* openedInMode, const Session& session) {
     return [path, openedInMode, &session](QDialog& window) {
         *openedInMode = session.dataPathDialogMode;
+        EXPECT_FALSE(window.isVisible()) << "answered without being shown";
         static_cast<frmDataPath&>(window).selectDirectory(path);
         control<QPushButton>(window, "cmdOK").click();
     };
