@@ -1,7 +1,6 @@
-#include "support/recorder.h"
 #include "ui/dialogs/frmdatapath.h"
-#include "ui/shell/messagebox.h"
 #include "ui/shell/session.h"
+#include "ui_dialogs/controls.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,9 +13,6 @@ namespace {
 
 struct DataPathTest : ::testing::Test {
     void SetUp() override {
-        useProgramFolder(QStringLiteral("program"));
-        messageBox::setTestMode(true);
-        messageBox::clearShownBoxes();
         QDir(root.path()).mkdir(QStringLiteral("old"));
         QDir(root.path()).mkdir(QStringLiteral("new"));
         session.data.setDataPath(oldPath());
@@ -24,7 +20,6 @@ struct DataPathTest : ::testing::Test {
         for (const char* name : {"cbk_user.dat", "cbk_user2.dat", "country_notes_1.rtf", "general_notes_0.rtf"})
             write(oldPath() + QLatin1Char('/') + QString::fromLatin1(name), name);
     }
-    void TearDown() override { messageBox::setTestMode(false); }
     QString oldPath() const { return root.filePath(QStringLiteral("old")); }
     QString newPath() const { return root.filePath(QStringLiteral("new")); }
     static void write(const QString& path, const QByteArray& content) {
@@ -34,6 +29,9 @@ struct DataPathTest : ::testing::Test {
     }
     bool inNew(const char* name) const { return QFile::exists(newPath() + QLatin1Char('/') + QString::fromLatin1(name)); }
 
+    static void pressOK(frmDataPath& window) { control<QPushButton>(window, "cmdOK").click(); }
+
+    DialogTestState state;
     QTemporaryDir root;
     Session session;
     QString switchedTo;
@@ -42,8 +40,8 @@ struct DataPathTest : ::testing::Test {
 TEST_F(DataPathTest, MovingIntoAnEmptyDirectoryCopiesCollectionsAndCountryNotes) {
     frmDataPath window(session, [this](const QString& to) { switchedTo = to; });
     window.selectDirectory(newPath());
-    EXPECT_EQ(window.lblDataPath->text(), newPath());
-    window.cmdOK->click();
+    EXPECT_EQ(control<QLabel>(window, "lblDataPath").text(), newPath());
+    pressOK(window);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(session.data.dataPath(), newPath());
     EXPECT_TRUE(inNew("cbk_user.dat"));
@@ -60,20 +58,20 @@ TEST_F(DataPathTest, TheCopyQuestionOnADirectoryWithCollections) {
         frmDataPath window(session, [this](const QString& to) { switchedTo = to; });
         window.selectDirectory(newPath());
         messageBox::queueAnswer(messageBox::Answer::Cancel);
-        window.cmdOK->click();
+        pressOK(window);
         EXPECT_EQ(window.result(), 0) << "Cancel keeps the window open";
         EXPECT_EQ(session.data.dataPath(), oldPath());
         EXPECT_TRUE(inNew("cbk_user7.dat"));
 
         messageBox::queueAnswer(messageBox::Answer::No);
-        window.cmdOK->click();
+        pressOK(window);
         EXPECT_EQ(switchedTo, newPath()) << "No saves into the old directory and switches";
         EXPECT_FALSE(inNew("cbk_user.dat"));
     }
     frmDataPath window(session, {});
     window.selectDirectory(newPath());
     messageBox::queueAnswer(messageBox::Answer::Yes);
-    window.cmdOK->click();
+    pressOK(window);
     EXPECT_FALSE(inNew("cbk_user7.dat")) << "Yes replaces the collections there";
     EXPECT_TRUE(inNew("cbk_user2.dat"));
     EXPECT_EQ(session.data.dataPath(), newPath());
@@ -82,14 +80,14 @@ TEST_F(DataPathTest, TheCopyQuestionOnADirectoryWithCollections) {
 TEST_F(DataPathTest, OtherModesOnlySwitchAndTheSameDirectoryChangesNothing) {
     frmDataPath same(session, {});
     same.selectDirectory(oldPath());
-    same.cmdOK->click();
+    pressOK(same);
     EXPECT_EQ(same.result(), QDialog::Accepted);
     EXPECT_TRUE(messageBox::shownBoxes().isEmpty());
 
     session.dataPathDialogMode = 3;
     frmDataPath fromChooser(session, {});
     fromChooser.selectDirectory(newPath());
-    fromChooser.cmdOK->click();
+    pressOK(fromChooser);
     EXPECT_EQ(session.data.dataPath(), newPath());
     EXPECT_FALSE(inNew("cbk_user.dat")) << "nothing is copied";
 }
@@ -99,7 +97,7 @@ TEST_F(DataPathTest, CopyingWithoutCollectionsReportsAndKeepsTheDirectory) {
         QFile::remove(oldPath() + QLatin1Char('/') + QString::fromLatin1(name));
     frmDataPath window(session, {});
     window.selectDirectory(newPath());
-    window.cmdOK->click();
+    pressOK(window);
     ASSERT_EQ(messageBox::shownBoxes().size(), 2);
     EXPECT_TRUE(messageBox::shownBoxes().last().text.contains(QStringLiteral("(frmDataPath / 53 / ")));
     EXPECT_EQ(session.data.dataPath(), oldPath());

@@ -1,6 +1,6 @@
 #include "core/language.h"
-#include "support/recorder.h"
 #include "ui/dialogs/frmfirst.h"
+#include "ui_dialogs/controls.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,28 +11,31 @@
 namespace {
 
 TEST(FirstStart, ListsTheExistingLanguagesAndDefaultsToStandard) {
-    useProgramFolder(QStringLiteral("program"));
+    DialogTestState state;
     frmFirst first;
-    ASSERT_EQ(first.cboLanguage->count(), 3);
-    EXPECT_EQ(first.cboLanguage->itemText(0), QStringLiteral("Deutsch"));
-    EXPECT_EQ(first.cboLanguage->itemText(2), QStringLiteral("Dutch"));
-    EXPECT_EQ(first.fraLanguage->title().count(QStringLiteral(" / ")), 2);
+    const auto& languages = control<QComboBox>(first, "cboLanguage");
+    ASSERT_EQ(languages.count(), 3);
+    EXPECT_EQ(languages.itemText(0), QStringLiteral("Deutsch"));
+    EXPECT_EQ(languages.itemText(2), QStringLiteral("Dutch"));
+    EXPECT_EQ(control<QGroupBox>(first, "fraLanguage").title().count(QStringLiteral(" / ")), 2);
     EXPECT_EQ(language(), 0) << "the first entry is chosen at once";
     EXPECT_FALSE(first.profiSelected());
     EXPECT_EQ(secondLanguage(), 1);
 }
 
 TEST(FirstStart, ChoosingALanguageSetsItAndTheHeadingFont) {
-    useProgramFolder(QStringLiteral("program"));
+    DialogTestState state;
     frmFirst first;
     QSignalSpy fonts(&first, &frmFirst::fontChosen);
-    first.cboLanguage->setCurrentIndex(1);
-    Q_EMIT first.cboLanguage->activated(1);
+    auto& languages = control<QComboBox>(first, "cboLanguage");
+    languages.setCurrentIndex(1);
+    Q_EMIT languages.activated(1);
     EXPECT_EQ(language(), 1);
-    EXPECT_EQ(first.rabProfi->text(), QStringLiteral("*missing translation*"));
+    auto& profi = control<QRadioButton>(first, "rabProfi");
+    EXPECT_EQ(profi.text(), QStringLiteral("*missing translation*"));
     ASSERT_EQ(fonts.count(), 1);
     EXPECT_EQ(fonts.at(0).at(0).toString(), QStringLiteral("Arial"));
-    first.rabProfi->setChecked(true);
+    profi.setChecked(true);
     EXPECT_TRUE(first.profiSelected());
 }
 

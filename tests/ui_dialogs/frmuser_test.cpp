@@ -1,8 +1,8 @@
 #include "core/language.h"
-#include "support/recorder.h"
+#include "ui/dialogs/frmdatapath.h"
 #include "ui/dialogs/frmuser.h"
-#include "ui/shell/messagebox.h"
 #include "ui/shell/session.h"
+#include "ui_dialogs/controls.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -10,18 +10,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 struct ChooserTest : ::testing::Test {
-    void SetUp() override {
-        useProgramFolder(QStringLiteral("program"));
-        messageBox::setTestMode(true);
-        messageBox::clearShownBoxes();
-        session.data.setDataPath(dir.path());
-    }
-    void TearDown() override { messageBox::setTestMode(false); }
+    void SetUp() override { session.data.setDataPath(dir.path()); }
 
     void writeCollection(const QString& name, const QByteArray& content, int secondsAgo) {
         const QString path = dir.filePath(name);
@@ -33,7 +28,11 @@ struct ChooserTest : ::testing::Test {
     }
     void touch(const QString& name) { QFile(dir.filePath(name)).open(QIODevice::WriteOnly); }
     bool exists(const QString& name) const { return QFile::exists(dir.filePath(name)); }
+    QListWidget& list() { return control<QListWidget>(chooser, "lstUsers"); }
+    QCheckBox& display() { return control<QCheckBox>(chooser, "chkDisplay"); }
+    QPushButton& button(const char* name) { return control<QPushButton>(chooser, name); }
 
+    DialogTestState state;
     QTemporaryDir dir;
     Session session;
     int mainOpened = 0;
@@ -57,8 +56,8 @@ TEST_F(ChooserTest, OneCollectionOpensAtOnceUnlessAskedFor) {
 
     session.data.setShowUserDialog(true);
     EXPECT_EQ(chooser.setUp(), frmUser::Outcome::Shown);
-    EXPECT_TRUE(chooser.chkDisplay->isVisibleTo(&chooser));
-    chooser.chkDisplay->click();
+    EXPECT_TRUE(display().isVisibleTo(&chooser));
+    display().click();
     EXPECT_FALSE(session.data.showUserDialog()) << "checked means: do not show again";
 }
 
@@ -68,15 +67,15 @@ TEST_F(ChooserTest, SeveralCollectionsAlwaysShowTheChooserWithTheNewestSelected)
     touch(QStringLiteral("cbk_user_guide.pdf"));
     EXPECT_EQ(chooser.setUp(), frmUser::Outcome::Shown);
     EXPECT_TRUE(session.data.showUserDialog());
-    EXPECT_FALSE(chooser.chkDisplay->isVisibleTo(&chooser));
-    ASSERT_EQ(chooser.lstUsers->count(), 2);
-    EXPECT_TRUE(chooser.lstUsers->item(1)->text().endsWith(QStringLiteral("  *missing translation*")))
+    EXPECT_FALSE(display().isVisibleTo(&chooser));
+    ASSERT_EQ(list().count(), 2);
+    EXPECT_TRUE(list().item(1)->text().endsWith(QStringLiteral("  *missing translation*")))
         << "an empty user name shows the text of NO_USERNAME";
     EXPECT_EQ(chooser.selectedCollectionFile(), QStringLiteral("cbk_user3.dat"));
     EXPECT_EQ(language(), 5);
     EXPECT_EQ(chooser.nextCollectionNumber(), 4);
 
-    chooser.cmdNew->click();
+    button("cmdNew").click();
     EXPECT_EQ(session.userFileName, QStringLiteral("cbk_user4.dat"));
     EXPECT_TRUE(session.data.treatMaybeSpecialAsSpecial());
     EXPECT_TRUE(session.data.hideValue2Columns());
@@ -92,11 +91,11 @@ TEST_F(ChooserTest, DeleteRemovesCountryNotesButKeepsGeneralNotes) {
         touch(QString::fromLatin1(name));
     chooser.setUp();
     messageBox::queueAnswer(messageBox::Answer::Cancel);
-    chooser.cmdDelete->click();
+    button("cmdDelete").click();
     EXPECT_TRUE(exists(QStringLiteral("cbk_user2.dat")));
 
     messageBox::queueAnswer(messageBox::Answer::Ok);
-    chooser.cmdDelete->click();
+    button("cmdDelete").click();
     EXPECT_EQ(messageBox::shownBoxes().last().text, QStringLiteral("*missing translation*Bert*missing translation*"));
     EXPECT_FALSE(exists(QStringLiteral("cbk_user2.dat")));
     EXPECT_FALSE(exists(QStringLiteral("country_notes_2_0.rtf")));
@@ -104,14 +103,14 @@ TEST_F(ChooserTest, DeleteRemovesCountryNotesButKeepsGeneralNotes) {
     EXPECT_TRUE(exists(QStringLiteral("country_notes_2_31.rtf")));
     EXPECT_TRUE(exists(QStringLiteral("country_notes_5.rtf")));
     EXPECT_TRUE(exists(QStringLiteral("general_notes_2_0.rtf")));
-    EXPECT_EQ(chooser.lstUsers->count(), 1);
-    EXPECT_TRUE(chooser.chkDisplay->isVisibleTo(&chooser)) << "one left: the box shows again";
+    EXPECT_EQ(list().count(), 1);
+    EXPECT_TRUE(display().isVisibleTo(&chooser)) << "one left: the box shows again";
 
     messageBox::queueAnswer(messageBox::Answer::Ok);
-    chooser.cmdDelete->click();
-    EXPECT_EQ(chooser.lstUsers->count(), 0);
-    EXPECT_FALSE(chooser.cmdOK->isEnabled());
-    EXPECT_FALSE(chooser.cmdDelete->isEnabled());
+    button("cmdDelete").click();
+    EXPECT_EQ(list().count(), 0);
+    EXPECT_FALSE(button("cmdOK").isEnabled());
+    EXPECT_FALSE(button("cmdDelete").isEnabled());
 }
 
 TEST_F(ChooserTest, AFileWithoutANumberCannotBeOpenedNorCounted) {
@@ -119,10 +118,71 @@ TEST_F(ChooserTest, AFileWithoutANumberCannotBeOpenedNorCounted) {
     writeCollection(QStringLiteral("cbk_user_old.dat"), "LAN 1\r\nUSE Old\r\n", 10);
     chooser.setUp();
     EXPECT_EQ(chooser.selectedCollectionFile(), QStringLiteral("cbk_user_old.dat"));
-    chooser.cmdOK->click();
-    chooser.cmdNew->click();
+    button("cmdOK").click();
+    button("cmdNew").click();
     EXPECT_EQ(mainOpened, 0);
     EXPECT_EQ(messageBox::shownBoxes().size(), 2);
+}
+
+// Works the data directory window as the user would: picks `path` and presses OK; notes the mode it was opened in.
+std::function<void(QDialog&)> pickDirectory(const QString& path, int* openedInMode, const Session& session) {
+    return [path, openedInMode, &session](QDialog& window) {
+        *openedInMode = session.dataPathDialogMode;
+        EXPECT_FALSE(window.isVisible()) << "answered without being shown";
+        static_cast<frmDataPath&>(window).selectDirectory(path);
+        control<QPushButton>(window, "cmdOK").click();
+    };
+}
+
+TEST_F(ChooserTest, AMissingDataDirectoryIsAskedForUntilOneExists) {
+    const QString missing = dir.filePath(QStringLiteral("gone"));
+    session.data.setDataPath(missing);
+    EXPECT_EQ(chooser.setUp(), frmUser::Outcome::Ended) << "cancelled: the program ends";
+    EXPECT_EQ(dialogRunner::dialogsRun(), QStringList{QStringLiteral("frmDataPath")});
+    EXPECT_EQ(mainOpened, 0);
+
+    int mode = 0;
+    dialogRunner::queueResult(QDialog::Accepted);
+    dialogRunner::queueAnswer(pickDirectory(dir.path(), &mode, session));
+    EXPECT_EQ(chooser.setUp(), frmUser::Outcome::MainOpened);
+    EXPECT_EQ(dialogRunner::dialogsRun().size(), 3) << "OK on a directory that still is missing asks again";
+    EXPECT_EQ(mode, 2);
+    EXPECT_EQ(session.dataPathDialogMode, 1);
+    EXPECT_EQ(session.data.dataPath(), dir.path());
+    EXPECT_EQ(session.userFileName, QStringLiteral("cbk_user.dat"));
+}
+
+TEST_F(ChooserTest, ChangingTheDirectorySetsTheChooserUpAgainThere) {
+    writeCollection(QStringLiteral("cbk_user.dat"), "LAN 1\r\nUSE Anna\r\n", 100);
+    writeCollection(QStringLiteral("cbk_user2.dat"), "LAN 1\r\nUSE Bert\r\n", 10);
+    QTemporaryDir other;
+    QTemporaryDir empty;
+    QFile::copy(dir.filePath(QStringLiteral("cbk_user.dat")), other.filePath(QStringLiteral("cbk_user5.dat")));
+    ASSERT_EQ(chooser.setUp(), frmUser::Outcome::Shown);
+
+    button("cmdChangeDataDir").click();
+    EXPECT_EQ(dialogRunner::dialogsRun(), QStringList{QStringLiteral("frmDataPath")});
+    EXPECT_EQ(session.data.dataPath(), dir.path()) << "cancelled: nothing changes";
+    EXPECT_EQ(list().count(), 2);
+    EXPECT_TRUE(chooser.isVisible());
+
+    int mode = 0;
+    dialogRunner::queueAnswer(pickDirectory(other.path(), &mode, session));
+    button("cmdChangeDataDir").click();
+    EXPECT_EQ(mode, 3);
+    EXPECT_EQ(session.dataPathDialogMode, 1);
+    EXPECT_EQ(session.data.dataPath(), other.path());
+    ASSERT_EQ(list().count(), 1);
+    EXPECT_EQ(chooser.selectedCollectionFile(), QStringLiteral("cbk_user5.dat"));
+    EXPECT_TRUE(chooser.isVisible()) << "the box was shown for several collections, so it stays on";
+    EXPECT_TRUE(display().isVisibleTo(&chooser));
+    EXPECT_EQ(mainOpened, 0);
+
+    dialogRunner::queueAnswer(pickDirectory(empty.path(), &mode, session));
+    button("cmdChangeDataDir").click();
+    EXPECT_EQ(mainOpened, 1) << "no collection there: a new one starts at once";
+    EXPECT_EQ(session.userFileName, QStringLiteral("cbk_user.dat"));
+    EXPECT_EQ(session.data.userNumber(), 1);
 }
 
 } // namespace

@@ -43,9 +43,9 @@ TEST_F(StartUpTest, OneCollectionOpensWithoutTheChooserAndTwoShowIt) {
     ASSERT_TRUE(start());
     EXPECT_EQ(startUp->mainWindow(), nullptr);
     EXPECT_TRUE(startUp->chooser()->isVisible());
-    EXPECT_EQ(startUp->chooser()->lstUsers->count(), 2);
+    EXPECT_EQ(startUp->chooser()->findChild<QListWidget*>(QStringLiteral("lstUsers"))->count(), 2);
     EXPECT_TRUE(session->data.showUserDialog());
-    startUp->chooser()->cmdOK->click();
+    startUp->chooser()->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     ASSERT_NE(startUp->mainWindow(), nullptr);
     EXPECT_FALSE(startUp->chooser()->isVisible());
     EXPECT_TRUE(session->showDialogAtStartForced);

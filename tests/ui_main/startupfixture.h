@@ -2,15 +2,14 @@
 
 #include "core/programpaths.h"
 #include "support/recorder.h"
+#include "support/widgetguards.h"
 #include "ui/shell/messagebox.h"
 #include "ui/shell/session.h"
 #include "ui/shell/startup.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -36,13 +35,10 @@ struct StartUpFixture : ::testing::Test {
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(text.toUtf8());
     }
-    // Accepts the next modal dialog (the first-start window) as soon as it is shown.
-    static void acceptNextDialog() {
-        QTimer::singleShot(0, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->accept();
-        });
-    }
+    // The program's own modal windows are not shown in these tests; each takes the next queued answer.
+    DialogTestMode dialogs;
+    // Accepts the next modal window the program runs (the first-start window).
+    static void acceptNextDialog() { dialogRunner::queueResult(QDialog::Accepted); }
     bool start() {
         session = std::make_unique<Session>();
         session->systemSettingsPath = settingsPath;

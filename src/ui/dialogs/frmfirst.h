@@ -1,28 +1,20 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+namespace Ui {
+class frmFirst;
+}
 
 // First start: the interface language and the program mode of a new collection.
 class frmFirst : public QDialog {
     Q_OBJECT
 public:
     explicit frmFirst(QWidget* parent = nullptr);
+    ~frmFirst() override;
 
     bool profiSelected() const;
-
-    QComboBox* cboLanguage;
-    QGroupBox* fraLanguage;
-    QGroupBox* fraMode;
-    QRadioButton* rabStandard;
-    QRadioButton* rabProfi;
-    QLabel* lblModeInfo;
-    QPushButton* cmdOK;
 
 Q_SIGNALS:
     // The heading font the main window and the splash window are to use ("MS Sans Serif" or "Arial").
@@ -31,4 +23,6 @@ Q_SIGNALS:
 private:
     void fillLanguages();
     void languageChosen(int index);
+
+    std::unique_ptr<Ui::frmFirst> m_ui;
 };

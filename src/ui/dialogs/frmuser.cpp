@@ -4,26 +4,15 @@
 #include "files/datafiles.h"
 #include "files/fileerror.h"
 #include "ui/dialogs/frmdatapath.h"
+#include "ui/shell/dialogrunner.h"
 #include "ui/shell/errorbox.h"
 #include "ui/shell/messagebox.h"
 #include "ui/shell/session.h"
+#include "ui_frmuser.h"
 
-#include <QCheckBox>
 #include <QDir>
-#include <QFile>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
-QPushButton* namedButton(const char* name, const QString& text = QString()) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
 void reportBadName(const QString& fileName) {
     showError(QStringLiteral("frmUser"), FileError::TypeMismatch,
               QStringLiteral("Type mismatch (%1)").arg(fileName));
@@ -31,63 +20,44 @@ void reportBadName(const QString& fileName) {
 } // namespace
 
 frmUser::frmUser(Session& session, std::function<void()> openMain, QWidget* parent)
-    : QDialog(parent), lblCurrentDataPath(new QLabel), lstUsers(new QListWidget), cmdNew(namedButton("cmdNew")),
-      cmdDelete(namedButton("cmdDelete")), cmdOK(namedButton("cmdOK", QStringLiteral("OK"))),
-      cmdChangeDataDir(namedButton("cmdChangeDataDir")), chkDisplay(new QCheckBox), m_session(session),
-      m_openMain(std::move(openMain)) {
-    setObjectName(QStringLiteral("frmUser"));
-    lblCurrentDataPath->setObjectName(QStringLiteral("lblCurrentDataPath"));
-    lstUsers->setObjectName(QStringLiteral("lstUsers"));
-    chkDisplay->setObjectName(QStringLiteral("chkDisplay"));
+    : QDialog(parent), m_ui(std::make_unique<Ui::frmUser>()), m_session(session), m_openMain(std::move(openMain)) {
+    m_ui->setupUi(this);
     setProperty("helpTopic", 6000);
-    lstUsers->setSortingEnabled(true);
-    lstUsers->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {cmdNew, cmdDelete, cmdChangeDataDir})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblCurrentDataPath);
-    layout->addWidget(lstUsers);
-    layout->addWidget(chkDisplay);
-    layout->addLayout(buttons);
-    cmdOK->setDefault(true);
-    resize(520, 320);
-
-    connect(cmdOK, &QPushButton::clicked, this, &frmUser::openSelected);
-    connect(lstUsers, &QListWidget::itemDoubleClicked, this, &frmUser::openSelected);
-    connect(cmdNew, &QPushButton::clicked, this, &frmUser::newCollection);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmUser::deleteSelected);
-    connect(cmdChangeDataDir, &QPushButton::clicked, this, &frmUser::changeDataDirectory);
-    connect(chkDisplay, &QCheckBox::clicked, this,
+    connect(m_ui->cmdOK, &QPushButton::clicked, this, &frmUser::openSelected);
+    connect(m_ui->lstUsers, &QListWidget::itemDoubleClicked, this, &frmUser::openSelected);
+    connect(m_ui->cmdNew, &QPushButton::clicked, this, &frmUser::newCollection);
+    connect(m_ui->cmdDelete, &QPushButton::clicked, this, &frmUser::deleteSelected);
+    connect(m_ui->cmdChangeDataDir, &QPushButton::clicked, this, &frmUser::changeDataDirectory);
+    connect(m_ui->chkDisplay, &QCheckBox::clicked, this,
             [this](bool checked) { m_session.data.setShowUserDialog(!checked); });
 }
+
+frmUser::~frmUser() = default;
 
 frmUser::Outcome frmUser::setUp() {
     while (!QDir(m_session.data.dataPath()).exists() || m_session.data.dataPath().isEmpty()) {
         m_session.dataPathDialogMode = 2;
         frmDataPath dialog(m_session, {}, this);
-        if (dialog.exec() != QDialog::Accepted)
+        if (dialogRunner::run(dialog) != QDialog::Accepted)
             return Outcome::Ended;
     }
     m_dataPathShown = shortenedDataPath(m_session.data.dataPath());
     m_session.dataPathDialogMode = 1;
     fillCollectionList();
-    if (lstUsers->count() == 0) {
+    if (m_ui->lstUsers->count() == 0) {
         m_session.userFileName = QStringLiteral("cbk_user.dat");
         m_session.data.setUserNumber(1);
         m_openMain();
         return Outcome::MainOpened;
     }
-    const bool several = lstUsers->count() > 1;
-    chkDisplay->setVisible(!several);
-    chkDisplay->setChecked(false);
+    const bool several = m_ui->lstUsers->count() > 1;
+    m_ui->chkDisplay->setVisible(!several);
+    m_ui->chkDisplay->setChecked(false);
     if (several)
         m_session.data.setShowUserDialog(true);
-    cmdOK->setEnabled(true);
-    cmdDelete->setEnabled(true);
+    m_ui->cmdOK->setEnabled(true);
+    m_ui->cmdDelete->setEnabled(true);
     selectLast();
     if (!several && !m_session.data.showUserDialog()) {
         openSelected();
@@ -100,15 +70,16 @@ frmUser::Outcome frmUser::setUp() {
 
 void frmUser::setCaptions() {
     setWindowTitle(QLatin1Char(' ') + translate(QStringLiteral("CHOOSE_COLLECTION")));
-    lblCurrentDataPath->setText(translate(QStringLiteral("LOAD_DATA_FROM")) + QStringLiteral(":\n") + m_dataPathShown);
-    cmdNew->setText(translate(QStringLiteral("NEW_COLLECTION")));
-    cmdDelete->setText(translate(QStringLiteral("DELETE")));
-    cmdChangeDataDir->setText(translate(QStringLiteral("CHANGE_DIRECTORY")));
-    chkDisplay->setText(translate(QStringLiteral("SHOW_DIALOG")));
+    m_ui->lblCurrentDataPath->setText(translate(QStringLiteral("LOAD_DATA_FROM")) + QStringLiteral(":\n") +
+                                      m_dataPathShown);
+    m_ui->cmdNew->setText(translate(QStringLiteral("NEW_COLLECTION")));
+    m_ui->cmdDelete->setText(translate(QStringLiteral("DELETE")));
+    m_ui->cmdChangeDataDir->setText(translate(QStringLiteral("CHANGE_DIRECTORY")));
+    m_ui->chkDisplay->setText(translate(QStringLiteral("SHOW_DIALOG")));
 }
 
 void frmUser::fillCollectionList() {
-    lstUsers->clear();
+    m_ui->lstUsers->clear();
     m_entryTexts.clear();
     m_entryFileNames.clear();
     QString newest;
@@ -121,7 +92,7 @@ void frmUser::fillCollectionList() {
     const QString noName = translate(QStringLiteral("NO_USERNAME"));
     for (QString& text : m_entryTexts) {
         text.replace(QStringLiteral("$$$"), noName);
-        lstUsers->addItem(text);
+        m_ui->lstUsers->addItem(text);
     }
 }
 
@@ -137,7 +108,7 @@ int frmUser::nextCollectionNumber() const {
 }
 
 QString frmUser::selectedCollectionFile() const {
-    const QListWidgetItem* item = lstUsers->currentItem();
+    const QListWidgetItem* item = m_ui->lstUsers->currentItem();
     if (!item)
         return QString();
     QString found;
@@ -148,8 +119,8 @@ QString frmUser::selectedCollectionFile() const {
 }
 
 void frmUser::selectLast() {
-    if (lstUsers->count() > 0)
-        lstUsers->setCurrentRow(lstUsers->count() - 1);
+    if (m_ui->lstUsers->count() > 0)
+        m_ui->lstUsers->setCurrentRow(m_ui->lstUsers->count() - 1);
 }
 
 void frmUser::openSelected() {
@@ -161,7 +132,7 @@ void frmUser::openSelected() {
     }
     m_session.userFileName = fileName;
     m_session.data.setUserNumber(static_cast<qint16>(*number));
-    if (lstUsers->count() > 1)
+    if (m_ui->lstUsers->count() > 1)
         m_session.showDialogAtStartForced = true;
     m_openMain();
 }
@@ -178,13 +149,13 @@ void frmUser::newCollection() {
     m_session.data.setUserNumber(static_cast<qint16>(number));
     m_session.data.setTreatMaybeSpecialAsSpecial(true);
     m_session.data.setHideValue2Columns(true);
-    if (lstUsers->count() >= 1)
+    if (m_ui->lstUsers->count() >= 1)
         m_session.showDialogAtStartForced = true;
     m_openMain();
 }
 
 void frmUser::deleteSelected() {
-    QListWidgetItem* item = lstUsers->currentItem();
+    QListWidgetItem* item = m_ui->lstUsers->currentItem();
     if (!item)
         return;
     const QString fileName = selectedCollectionFile();
@@ -202,14 +173,14 @@ void frmUser::deleteSelected() {
     }
     m_session.data.setUserNumber(static_cast<qint16>(*number));
     deleteCollectionFiles(fileName);
-    delete lstUsers->takeItem(lstUsers->row(item));
-    if (lstUsers->count() == 1)
-        chkDisplay->setVisible(true);
-    if (lstUsers->count() > 0) {
+    delete m_ui->lstUsers->takeItem(m_ui->lstUsers->row(item));
+    if (m_ui->lstUsers->count() == 1)
+        m_ui->chkDisplay->setVisible(true);
+    if (m_ui->lstUsers->count() > 0) {
         selectLast();
     } else {
-        cmdDelete->setEnabled(false);
-        cmdOK->setEnabled(false);
+        m_ui->cmdDelete->setEnabled(false);
+        m_ui->cmdOK->setEnabled(false);
     }
 }
 
@@ -224,7 +195,7 @@ void frmUser::changeDataDirectory() {
     const QString before = m_session.data.dataPath();
     m_session.dataPathDialogMode = 3;
     frmDataPath dialog(m_session, {}, this);
-    dialog.exec();
+    dialogRunner::run(dialog);
     m_session.dataPathDialogMode = 1;
     if (m_session.data.dataPath() == before)
         return;

@@ -4,12 +4,12 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 struct Session;
-class QCheckBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
+namespace Ui {
+class frmUser;
+}
 
 // The collection chooser: the program's first window.
 class frmUser : public QDialog {
@@ -19,6 +19,7 @@ public:
 
     // `openMain` shows the main window for session.userFileName (it closes this window).
     frmUser(Session& session, std::function<void()> openMain, QWidget* parent = nullptr);
+    ~frmUser() override;
 
     // The chooser's set-up from the data directory check on: fills the list and either shows this window,
     // opens the main window at once, or ends (the data directory window was cancelled).
@@ -30,14 +31,6 @@ public:
     const QStringList& entryTexts() const { return m_entryTexts; }
     const QStringList& entryFileNames() const { return m_entryFileNames; }
 
-    QLabel* lblCurrentDataPath;
-    QListWidget* lstUsers;
-    QPushButton* cmdNew;
-    QPushButton* cmdDelete;
-    QPushButton* cmdOK;
-    QPushButton* cmdChangeDataDir;
-    QCheckBox* chkDisplay;
-
 private:
     void setCaptions();
     void selectLast();
@@ -47,6 +40,7 @@ private:
     void changeDataDirectory();
     void deleteCollectionFiles(const QString& fileName);
 
+    std::unique_ptr<Ui::frmUser> m_ui;
     Session& m_session;
     std::function<void()> m_openMain;
     QStringList m_entryTexts;

@@ -1,5 +1,8 @@
 set(sources
   frmdatapath.cpp
+  frmdatapath.ui
   frmfirst.cpp
+  frmfirst.ui
   frmuser.cpp
+  frmuser.ui
 )

@@ -14,6 +14,7 @@
 #include "ui/main/frmmain.h"
 #include "ui/main/frmsplash.h"
 #include "ui/pictures/picturerenderer.h"
+#include "ui/shell/dialogrunner.h"
 #include "ui/shell/errorbox.h"
 #include "ui/shell/session.h"
 
@@ -73,7 +74,7 @@ bool frmMain::askFirstStart() {
     frmFirst first(this);
     connect(&first, &frmFirst::fontChosen, this, &frmMain::changeFont);
     changeFont(headingFontFor(language()));
-    first.exec();
+    dialogRunner::run(first);
     m_session.data.setProfessional(first.profiSelected());
     currentDetailTab = 4;
     return true;

@@ -1,4 +1,5 @@
 set(sources
+  dialogrunner.cpp
   errorbox.cpp
   help.cpp
   messagebox.cpp
