@@ -26,6 +26,9 @@ public:
 
 // Commemoratives whose English title was corrected since the fixture was saved: the same coin, better named.
 const QHash<QString, QString> kCorrectedTitles = {
+    {QStringLiteral("Sistine Chapel: restoration completed (1994-2019)"),
+     QStringLiteral("Sistine Chapel: 25 years since the end of the restoration (1980-1994)")},
+    {QStringLiteral("Himmeli straw ornament"), QStringLiteral("Puzuri, the Latvian straw ornament")},
 };
 
 QString expectedNote(const QString& note) {
