@@ -2,6 +2,7 @@
 
 import model
 import phrases
+import sources
 from model import COMMON_SIDE_CHANGE, LAST_YEAR
 
 VERSION = '2026.1 (12.12.2026)'
@@ -36,26 +37,27 @@ def common_side(slot, kind=''):
 # ---------------------------------------------------------------------------------------------------
 # Names derived from the model, per language
 
+LIST_NAMES = sources.mint_list_names()
+
+
 def place_name(country, place, mint_names, lang):
+    """The name of a stamping place as the lists show it (see phrases.mint_name); mint_names is kept for the
+    callers that also write the institution's name."""
     if place.mint:
-        city, org = mint_names[place.mint][lang]
-        return phrases.mint_name(city, org, place.mark)
+        return phrases.mint_name(LIST_NAMES[place.mint][lang], place.mark)
     if model.single_place_is_constant(country):
-        city, org = mint_names[model.regular_mints(country, country.first_year)[0]][lang]
-        return phrases.mint_name(city, org)
+        return phrases.mint_name(LIST_NAMES[model.regular_mints(country, country.first_year)[0]][lang])
     return phrases.MINT_OF_THE_YEAR[lang]
 
 
 def year_place_names(country, mint_names, lang):
-    """{year: name} of the single stamping place of a country whose mint changed; empty when it did not."""
+    """{year: name} of the single stamping place of a country whose mint changed; empty when it did not. Only
+    the mints of the regular coins name a year: a mint that struck a commemorative alone is named in that
+    coin's text, never in the place the year's regular coins share."""
     if country.uses_marks or model.single_place_is_constant(country):
         return {}
-    names = {}
-    for year in country.years:
-        regular = [mint_names[m][lang] for m in model.regular_mints(country, year)]
-        special = model.commemorative_mint_of_year(country, year)
-        names[year] = phrases.year_mint_name(regular, mint_names[special][lang] if special else None, lang)
-    return names
+    return {year: phrases.year_mint_name([LIST_NAMES[m][lang] for m in model.regular_mints(country, year)], lang)
+            for year in country.years}
 
 
 def coinset_name(coinset, lang):
@@ -85,6 +87,8 @@ def motive_sentences(country, coin, mint_names, lang):
         sentences.append(phrases.mint_sentence(*mint_names[struck[0]][lang], lang, future))
     if coin.volume >= 0:
         sentences.append(phrases.volume_sentence(coin.volume, lang, len(struck) > 1, coin.volume_ceiling))
+    elif future:
+        sentences.append(phrases.NO_VOLUME_YET[lang])
     if not 2 <= len(sentences) <= 4:
         raise ValueError(f'{country.code} {coin.year}: {len(sentences)} sentences')
     return sentences
@@ -201,10 +205,19 @@ def _country_lines(out, country, mint_names):
             years = coinset.years_by_coin.get(c, [])
             _common_side_entries(out, country, k, c, years)
             for year in years:
-                for s in model.regular_places(country, year):
+                for s in model.regular_places(country, year, c):
                     kms = ' KMS' if (c, year) in coinset.sets_only else ''
                     out.append(f'EXI {k} {c} {country.year_index(year)} {s}{kms}')
-                    out.add('COP', k, c, country.year_index(year), s, -1)
+                    out.add('COP', k, c, country.year_index(year), s, country.cells.get((k, c, year, s), (-1,))[0])
+        _regular_remark_lines(out, country, k, phrases.MAIN_LANGUAGES)
+
+
+def _regular_remark_lines(out, country, k, languages):
+    """The mintage remarks (CPC) of a coin set's regular variants; they follow the COP lines, which clear them."""
+    for (kk, c, year, s), (_, remarks) in sorted(country.cells.items()):
+        if kk == k and remarks:
+            for n, lang in languages:
+                out.add('CPC', k, c, country.year_index(year), s, n, phrases.cell_remarks(remarks, lang))
 
 
 def _common_side_entries(out, country, k, c, years):
@@ -234,6 +247,8 @@ def language_file(countries, mint_names, n, lang):
         out.append('')
         out.add('IND', country.index)
         _country_texts(out, country, mint_names, [(n, lang)], True)
+        for k in range(len(country.coinsets)):
+            _regular_remark_lines(out, country, k, [(n, lang)])
     return out
 
 
@@ -283,6 +298,9 @@ def _commemorative_texts(out, country, coin, mint_names, languages):
             for s in places:
                 out.add('CPC', 0, c, country.year_index(coin.year), s, n,
                         phrases.shared_volume_comment(coin.volume, lang, coin.volume_ceiling))
+        elif coin.remarks:
+            for s in places:
+                out.add('CPC', 0, c, country.year_index(coin.year), s, n, phrases.cell_remarks(coin.remarks, lang))
 
 
 def additional_language_file(countries, mint_names, n, lang):

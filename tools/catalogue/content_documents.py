@@ -11,8 +11,8 @@ import phrases
 
 
 def catalogue_figures(countries):
-    regular = sum(len(model.regular_places(country, year)) for country in countries
-                  for coinset in country.coinsets for years in coinset.years_by_coin.values() for year in years)
+    regular = sum(len(model.regular_places(country, year, c)) for country in countries
+                  for coinset in country.coinsets for c, years in coinset.years_by_coin.items() for year in years)
     return {
         'countries': len(countries),
         'coinsets': sum(len(c.coinsets) for c in countries),
@@ -79,8 +79,64 @@ def _undocumented_mints(countries, lang):
     return items
 
 
+COVERAGE = {
+    'mints_all': {'de': 'Prägestätte jedes Jahres belegt', 'en': 'mint of every year documented',
+                  'fr': 'atelier de chaque année documenté', 'it': 'zecca di ogni anno documentata',
+                  'es': 'ceca de cada año documentada', 'nl': 'munthuis van elk jaar gedocumenteerd'},
+    'mints_unknown': {'de': 'Prägestätte unbekannt: {}', 'en': 'mint unknown: {}', 'fr': 'atelier inconnu : {}',
+                      'it': 'zecca sconosciuta: {}', 'es': 'ceca desconocida: {}', 'nl': 'munthuis onbekend: {}'},
+    'mintages': {'de': 'Auflagen bekannt: {} von {} Umlaufvarianten', 'en': 'mintages known: {} of {} circulation variants',
+                 'fr': 'tirages connus : {} sur {} variantes de circulation',
+                 'it': 'tirature note: {} su {} varianti di circolazione',
+                 'es': 'tiradas conocidas: {} de {} variantes de circulación',
+                 'nl': 'oplagen bekend: {} van {} omloopvarianten'},
+    'sets': {'de': '{} Varianten nur für Kursmünzensätze', 'en': '{} variants for collector sets only',
+             'fr': '{} variantes réservées aux coffrets', 'it': '{} varianti solo per serie da collezione',
+             'es': '{} variantes solo para carteras', 'nl': '{} varianten alleen voor muntsets'},
+    'sets_none': {'de': 'keine Münzen nur für Kursmünzensätze belegt', 'en': 'no coins for sets only documented',
+                  'fr': 'aucune pièce réservée aux coffrets documentée',
+                  'it': 'nessuna moneta solo per serie documentata',
+                  'es': 'ninguna moneda solo para carteras documentada',
+                  'nl': 'geen munten alleen voor sets gedocumenteerd'},
+    'new': {'de': 'Gedenkmünzen 2026: {}', 'en': '2026 commemoratives: {}', 'fr': 'pièces commémoratives 2026 : {}',
+            'it': 'monete commemorative 2026: {}', 'es': 'monedas conmemorativas 2026: {}',
+            'nl': 'herdenkingsmunten 2026: {}'},
+    'new_none': {'de': 'Gedenkmünzen 2026: keine gefunden (unbekannt)', 'en': '2026 commemoratives: none found (unknown)',
+                 'fr': 'pièces commémoratives 2026 : aucune trouvée (inconnu)',
+                 'it': 'monete commemorative 2026: nessuna trovata (sconosciuto)',
+                 'es': 'monedas conmemorativas 2026: ninguna encontrada (desconocido)',
+                 'nl': 'herdenkingsmunten 2026: geen gevonden (onbekend)'},
+}
+
+
+def coverage(country):
+    """What the catalogue knows of a country: (years without a documented mint of the regular coins, regular
+    variants, of them with a mintage, variants for collector sets only, commemoratives of the last year)."""
+    unknown = [] if country.uses_marks else [y for y in country.years if not model.regular_mints(country, y)]
+    variants = sum(len(model.regular_places(country, year, c)) for coinset in country.coinsets
+                   for c, years in coinset.years_by_coin.items() for year in years)
+    known = sum(1 for copies, _ in country.cells.values() if copies > 0)
+    sets = sum(country_documents.sets_only_variants(country, k) for k in country.coinsets)
+    new = sum(1 for coin in country.commemoratives if coin.year == model.LAST_YEAR)
+    return unknown, variants, known, sets, new
+
+
+def _coverage(countries, lang):
+    items = []
+    for country in countries:
+        unknown, variants, known, sets, new = coverage(country)
+        parts = [COVERAGE['mints_unknown'][lang].format(_year_runs(unknown, lang)) if unknown
+                 else COVERAGE['mints_all'][lang],
+                 COVERAGE['mintages'][lang].format(phrases.group_digits(known, lang), phrases.group_digits(variants, lang)),
+                 COVERAGE['sets'][lang].format(sets) if sets else COVERAGE['sets_none'][lang],
+                 COVERAGE['new'][lang].format(new) if new else COVERAGE['new_none'][lang]]
+        items.append(_item(country, '; '.join(parts), lang))
+    return items
+
+
 def _content_lists(countries, mint_names, lang):
     return {
+        'coverage': lambda: _coverage(countries, lang),
         'members_by_year': lambda: _euro_years(countries, False, lang),
         'agreement_by_year': lambda: _euro_years(countries, True, lang),
         'mint_signs': lambda: [_item(c, phrases.after_colon(c.euro.mint_symbol[lang], lang), lang)

@@ -155,34 +155,34 @@ def _marks_sentences(country, mint_names, lang):
                 'nl': f'De munten dragen een letter voor het munthuis dat ze sloeg: {letters}. De catalogus vermeldt '
                       'elke munt van elk jaar in elk van deze munthuizen, zodat elke letter een eigen variant '
                       'vormt.'}[lang]
-    if any(s > len(unmarked) for y in country.years for s in model.regular_places(country, y)):
-        raise ValueError(f'{country.code}: lettered mints with variants beside an unlettered one are not described')
     city, org = mint_names[unmarked[0].mint][lang]
     years = sorted(set().union(*(p.years for p in marked)))
     when = phrases.year_range(years[0], years[-1], lang, False)
+    on = phrases.join_list([f'{p.mark} ({catalogue_files.LIST_NAMES[p.mint][lang]}) '
+                            f'{ON[lang]} {phrases.denominations([model.NOMINALS[c] for c in sorted(p.letters)], lang)}'
+                            for p in marked], lang)
     return {'de': f'Die meisten Münzen stammen aus der Prägestätte in {city} ({org}) und tragen keinen Buchstaben. '
-                  f'{when} wurde ein Teil der Münzen im Ausland geprägt und trägt einen Buchstaben: {letters}. Der '
-                  'Katalog nennt diese Prägestätten, führt dort aber keine Varianten, da die Quellen nicht sagen, '
-                  'welche Nennwerte welchen Buchstaben tragen.',
+                  f'{when} wurde ein Teil der Münzen im Ausland geprägt und trägt einen Buchstaben: {on}. Der '
+                  'Katalog führt diese Münzen als eigene Varianten neben denen ohne Buchstaben.',
             'en': f'Most coins come from the mint in {city} ({org}) and carry no letter. In {when} part of the coins '
-                  f'were struck abroad and carry a letter: {letters}. The catalogue names these mints but enters no '
-                  'variant for them, since the sources do not say which denominations carry which letter.',
+                  f'were struck abroad and carry a letter: {on}. The catalogue lists these coins as variants of '
+                  'their own beside those without a letter.',
             'fr': f"La plupart des pièces sortent de l'atelier installé à {city} ({org}) et ne portent pas de "
                   f"lettre. En {when}, une partie des pièces a été frappée à l'étranger et porte une "
-                  f"lettre\u00a0: {letters}. Le catalogue cite ces ateliers, mais n'y inscrit aucune variante, car "
-                  'les sources ne disent pas quelles valeurs portent quelle lettre.',
+                  f"lettre\u00a0: {on}. Le catalogue recense ces pièces comme des variantes à part, à côté de "
+                  'celles sans lettre.',
             'it': f'La maggior parte delle monete proviene dalla zecca di {city} ({org}) e non porta lettere. Nel '
-                  f'{when} una parte delle monete è stata coniata all\'estero e porta una lettera: {letters}. Il '
-                  'catalogo cita queste zecche, ma non vi registra varianti, perché le fonti non dicono quali tagli '
-                  'portino quale lettera.',
+                  f'{when} una parte delle monete è stata coniata all\'estero e porta una lettera: {on}. Il '
+                  'catalogo elenca queste monete come varianti a sé, accanto a quelle senza lettera.',
             'es': f'La mayoría de las monedas procede de la ceca de {city} ({org}) y no lleva letra. En {when} una '
-                  f'parte de las monedas se acuñó en el extranjero y lleva una letra: {letters}. El catálogo '
-                  'menciona estas cecas, pero no registra en ellas ninguna variante, porque las fuentes no dicen qué '
-                  'valores llevan qué letra.',
+                  f'parte de las monedas se acuñó en el extranjero y lleva una letra: {on}. El catálogo recoge '
+                  'estas monedas como variantes propias, junto a las que no llevan letra.',
             'nl': f'De meeste munten komen uit het munthuis in {city} ({org}) en dragen geen letter. In {when} werd '
-                  f'een deel van de munten in het buitenland geslagen; die dragen een letter: {letters}. De catalogus '
-                  'noemt deze munthuizen, maar vermeldt er geen varianten, omdat de bronnen niet zeggen welke '
-                  'waarden welke letter dragen.'}[lang]
+                  f'een deel van de munten in het buitenland geslagen; die dragen een letter: {on}. De catalogus '
+                  'vermeldt deze munten als eigen varianten naast die zonder letter.'}[lang]
+
+
+ON = {'de': 'auf', 'en': 'on', 'fr': 'sur', 'it': 'su', 'es': 'en', 'nl': 'op'}
 
 
 SINGLE_SIGN = {
@@ -213,6 +213,24 @@ ONE_MINT = {
     'nl': 'Alle munten van het land komen uit één munthuis; de catalogus kent er daarom maar één. Tekens van het '
           'munthuis op de munten worden niet vastgelegd, omdat ze geen varianten onderscheiden.',
 }
+ONE_MINT_AND_OTHERS = {
+    'de': 'Die Umlaufmünzen des Landes stammen aus einer Prägestätte, daher führt der Katalog nur eine. Die übrigen '
+          'Prägestätten unten prägten nur Teile einzelner Jahre oder Sätze, ohne Zeichen, das die Münzen unterscheidet.',
+    'en': "The country's circulation coins come from one mint, so the catalogue lists a single mint. The other mints "
+          'below struck only parts of some years or sets, without a mark that tells the coins apart.',
+    'fr': "Les pièces de circulation du pays viennent d'un seul atelier ; le catalogue n'en compte donc qu'un. Les "
+          "autres ateliers ci-dessous n'ont frappé que des parties de certaines années ou des coffrets, sans marque "
+          'qui distingue les pièces.',
+    'it': "Le monete di circolazione del paese provengono da un'unica zecca, perciò il catalogo ne registra una sola. "
+          'Le altre zecche qui sotto hanno coniato solo parti di alcuni anni o serie, senza segno che distingua le '
+          'monete.',
+    'es': 'Las monedas de circulación del país proceden de una sola ceca, por lo que el catálogo registra solo una. '
+          'Las demás cecas de abajo solo acuñaron partes de algunos años o carteras, sin marca que distinga las '
+          'monedas.',
+    'nl': 'De omloopmunten van het land komen uit één munthuis; de catalogus kent er daarom maar één. De andere '
+          'munthuizen hieronder sloegen alleen delen van enkele jaren of sets, zonder teken dat de munten '
+          'onderscheidt.',
+}
 BY_YEAR = {
     'de': 'Der Katalog unterscheidet die Münzen des Landes nicht nach Prägestätten: Die Varianten unterscheiden '
           'sich nur im Jahrgang. Er führt eine einzige Prägestätte, benannt nach der Prägestätte des jeweiligen '
@@ -239,6 +257,8 @@ def _mints_paragraph(country, mint_names, lang):
     if country.euro.mint_symbol:
         return f'{country.euro.mint_symbol[lang]} {SINGLE_SIGN[lang]}'
     if model.single_place_is_constant(country):
+        if any(m.scope != 'regular' for m in country.mints):
+            return ONE_MINT_AND_OTHERS[lang]
         return ONE_MINT[lang]
     return BY_YEAR[lang]
 
@@ -259,14 +279,46 @@ def runs(names_by_year):
     return runs
 
 
+SCOPES = {
+    'commemorative': {'de': 'nur 2-Euro-Gedenkmünzen', 'en': '2-euro commemoratives only',
+                      'fr': 'pièces commémoratives de 2 euros uniquement', 'it': 'solo monete commemorative da 2 euro',
+                      'es': 'solo monedas conmemorativas de 2 euros', 'nl': 'alleen herdenkingsmunten van 2 euro'},
+    'part': {'de': 'ein Teil einzelner Nennwerte, ohne unterscheidendes Zeichen',
+             'en': 'part of some denominations, without a mark that tells them apart',
+             'fr': 'une partie de certaines valeurs, sans marque distinctive',
+             'it': 'parte di alcuni tagli, senza segno distintivo', 'es': 'parte de algunos valores, sin marca distintiva',
+             'nl': 'een deel van enkele waarden, zonder onderscheidend teken'},
+    'proof': {'de': 'nur Sätze in Polierter Platte', 'en': 'proof sets only', 'fr': 'coffrets belle épreuve uniquement',
+              'it': 'solo serie fondo specchio', 'es': 'solo carteras en calidad proof', 'nl': 'alleen proofsets'},
+}
+
+
+def full_mint_name(mint, mint_names, lang):
+    """The list name of a mint with the institution: "Utrecht (Royal Dutch Mint)", "Paris (Monnaie de Paris,
+    Pessac)"."""
+    city, org = mint_names[mint][lang]
+    short = catalogue_files.LIST_NAMES[mint][lang].replace('\u00a0', ' ')
+    return f'{short} ({org})' if short == city else f'{short} ({org}, {city})'
+
+
+def _year_list(years, lang):
+    return ', '.join(span(a, b, lang) for a, b, _ in runs({y: '' for y in years}))
+
+
 def _mint_items(country, mint_names, lang):
-    by_year = catalogue_files.year_place_names(country, mint_names, lang)
-    if by_year:
-        return [f'{span(a, b, lang)}{phrases.COLON[lang]}{name}' for a, b, name in runs(by_year)]
     items = []
-    for place in model.places(country):
-        name = catalogue_files.place_name(country, place, mint_names, lang)
-        items.append(f'{name}{phrases.COLON[lang]}{span(min(place.years), max(place.years), lang)}')
+    if country.uses_marks:
+        for place in model.places(country):
+            items.append(f'{catalogue_files.place_name(country, place, mint_names, lang)}{phrases.COLON[lang]}'
+                         f'{mint_names[place.mint][lang][1]}, {span(min(place.years), max(place.years), lang)}')
+        return items
+    by_year = {y: ' / '.join(full_mint_name(m, mint_names, lang) for m in model.regular_mints(country, y))
+               or phrases.UNDOCUMENTED_MINT[lang] for y in country.years}
+    items += [f'{span(a, b, lang)}{phrases.COLON[lang]}{name}' for a, b, name in runs(by_year)]
+    for mint in country.mints:
+        if mint.scope != 'regular':
+            items.append(f'{_year_list(sorted(mint.years), lang)}{phrases.COLON[lang]}'
+                         f'{full_mint_name(mint.mint, mint_names, lang)}, {SCOPES[mint.scope][lang]}')
     return items
 
 
@@ -300,7 +352,7 @@ VARIANT_WORDS = {'de': ('Variante', 'Varianten'), 'en': ('variant', 'variants'),
 
 
 def sets_only_variants(country, coinset):
-    return sum(len(model.regular_places(country, year)) for _, year in coinset.sets_only)
+    return sum(len(model.regular_places(country, year, c)) for c, year in coinset.sets_only)
 
 
 def _sets_only_lines(country, lang):
@@ -350,15 +402,19 @@ def _commemorative_counts(issued, joint, announced, lang):
                 'nl': f'Tot en met 2025 gaf het land {issued} herdenkingsmunten van 2 euro uit, waarvan {joint} als '
                       'gezamenlijke uitgifte van de eurozone.'}[lang]
     if announced:
-        first = issued == 0
-        text += ' ' + {'de': 'Eine erste ist für 2026 angekündigt.' if first else
-                       'Eine weitere ist für 2026 angekündigt.',
-                       'en': 'A first one is announced for 2026.' if first else 'One more is announced for 2026.',
-                       'fr': 'Une première est annoncée pour 2026.' if first else 'Une autre est annoncée pour 2026.',
-                       'it': 'Una prima è annunciata per il 2026.' if first else "Un'altra è annunciata per il 2026.",
-                       'es': 'Se ha anunciado una primera para 2026.' if first else 'Se ha anunciado otra para 2026.',
-                       'nl': 'Voor 2026 is een eerste aangekondigd.' if first else
-                       'Voor 2026 is er nog een aangekondigd.'}[lang]
+        text += ' ' + {'de': f'Für 2026 führt der Katalog {announced} (ausgegeben oder angekündigt).',
+                       'en': f'For 2026 the catalogue lists {announced} (issued or announced).',
+                       'fr': f'Pour 2026, le catalogue en recense {announced} (émises ou annoncées).',
+                       'it': f'Per il 2026 il catalogo ne elenca {announced} (emesse o annunciate).',
+                       'es': f'Para 2026 el catálogo recoge {announced} (emitidas o anunciadas).',
+                       'nl': f'Voor 2026 vermeldt de catalogus er {announced} (uitgegeven of aangekondigd).'}[lang]
+    else:
+        text += ' ' + {'de': 'Eine Gedenkmünze für 2026 nennen die gelesenen Quellen nicht (unbekannt).',
+                       'en': 'The sources read name no commemorative coin for 2026 (unknown).',
+                       'fr': 'Les sources consultées ne citent aucune pièce commémorative pour 2026 (inconnu).',
+                       'it': 'Le fonti consultate non citano monete commemorative per il 2026 (sconosciuto).',
+                       'es': 'Las fuentes consultadas no mencionan ninguna moneda conmemorativa para 2026 (desconocido).',
+                       'nl': 'De geraadpleegde bronnen noemen geen herdenkingsmunt voor 2026 (onbekend).'}[lang]
     return text
 
 

@@ -4,6 +4,7 @@ Decisions taken where the facts leave room are named here, each with its reason;
 lists them for the reader of the data.
 """
 
+import re
 from collections import Counter
 from dataclasses import dataclass, field
 
@@ -23,53 +24,101 @@ JOINT_YEARS = [2007, 2009, 2012, 2015, 2022]
 EURO_START = 1999  # the euro became the currency of its first members
 FOUNDING_MEMBERS = 11  # how many they were; the country documents say so in words
 
-# Cities that name a mint in the facts' mint lists.
+# Cities that name a mint in the facts' mint lists (where an entry names two, the first one named is the mint),
+# and the organisations that name it where an entry names no city.
 MINT_BY_CITY = {'Vienna': 'vienna', 'Brussels': 'brussels', 'Utrecht': 'utrecht', 'Sofia': 'sofia',
                 'Berlin': 'berlin', 'Munich': 'munich', 'Stuttgart': 'stuttgart', 'Karlsruhe': 'karlsruhe',
                 'Hamburg': 'hamburg', 'Vantaa': 'vantaa', 'Vilnius': 'vilnius', 'Madrid': 'madrid',
-                'Pessac': 'pessac', 'Athens': 'athens', 'Sveta Nedelja': 'sveta_nedelja',
+                'Pessac': 'pessac', 'Athens': 'athens', 'Halandri': 'athens', 'Sveta Nedelja': 'sveta_nedelja',
                 'Sandyford': 'sandyford', 'Rome': 'rome', 'Lisbon': 'lisbon', 'Kremnica': 'kremnica'}
+MINT_BY_ORGANISATION = {'Royal Mint (UK)': 'royal_mint', 'Staatliche Münzen Baden-Württemberg': 'baden_wuerttemberg'}
 
-# The facts' README restricts two mint entries that its mint list leaves open-ended:
-# Andorra's coins were struck alternately in Madrid and Paris, documented only for these years;
-ANDORRA_DOCUMENTED = {2014: 'madrid', 2015: 'pessac', 2021: 'pessac', 2022: 'madrid'}
-# the Lithuanian Mint entry of Estonia is supported only for the 2-euro commemoratives of 2017 and 2018.
-COMMEMORATIVE_ONLY_MINTS = {('ee', 'vilnius'): {2017, 2018}}
-# Estonia's coins of 2011 were struck in Vantaa; the mint of the later regular coins is not established.
-REGULAR_MINT_YEARS = {('ee', 'vantaa'): (2011, 2011)}
-# Mints the README names for single commemoratives (title start, or '' for every coin of the year).
+# The third pass (facts/pass3/mints.csv) gives the mints of some countries year by year (see _mints). Greece keeps countries.csv: its letters are told per coin (greece_2002_letters.csv).
+# Andorra's 2021 Paris and 2022 Madrid coins come from the first facts' README (alternating mints), which the
+# third pass did not re-establish and does not contradict.
+LATER_MINT_ADDITIONS = [('ad', 'pessac', 2021, 2021), ('ad', 'madrid', 2022, 2022)]
+# An entry the source leaves open but whose later years it says are not established: Luxembourg's Utrecht
+# entry rests on sources of 2015-2016 that say "to date".
+OPEN_ENTRY_ENDS = {('lu', 'utrecht', 2009): 2016}
+# Mints the facts name for single commemoratives apart from the mint entries (title start, '' = every coin of
+# the year): Luxembourg's IOC coin of 2023 was struck in Pessac (facts README); Cyprus' 2-euro coin of the 2009
+# joint issue by the Royal Dutch Mint (mints.csv, Cyprus 2008-2009).
 COMMEMORATIVE_MINTS = {('lu', 2023, 'Grand Duke Henri in the International Olympic Committee'): 'pessac',
-                       ('cy', 2024, ''): 'athens'}
+                       ('cy', 2009, ''): 'utrecht'}
 
 # Monaco kept the 1, 2 and 5 cent coins of its first series after 2005 (README: "the 1-5 cent arms were kept
 # in 2006"); no later series covers them, so they run on in coin set 0 although its row ends in 2005.
 SERIES_RUNS_ON = {('mc', 1): ['1c', '2c', '5c']}
 
-# The Vatican's row of sets_only.csv describes its John Paul II series; the sede vacante coins of 2005 (series
-# 2) share the year but not the row.
-SETS_ONLY_SERIES = {'va': 1}
+# The Vatican's row of sets_only.csv for 2002-2005 describes its John Paul II series; the sede vacante coins of
+# 2005 (series 2) share the year but not the row.
+SETS_ONLY_SERIES = {('va', '2002-2005'): 1}
+# Evidence of sets_only_additions.csv that marks a variant as struck for collector sets only. A row that only
+# finds no circulation striking in a mintage table ("no circulation listed") does not: the variant keeps its
+# place and gets a remark saying so.
+SETS_ONLY_EVIDENCE = ('confirmed', 'inferred')
+
+
+
+def _greek_letters():
+    """{mint letter: coin indexes} of Greece's 2002 coins struck abroad (greece_2002_letters.csv)."""
+    letters = {}
+    for row in sources.later_facts('greece_2002_letters.csv'):
+        letters.setdefault(row['mint_letter'], set()).add(NOMINALS.index(int(row['denomination_cents'])))
+    return letters
+
+
+GREEK_LETTERS = _greek_letters()
 
 # San Marino, outside the euro area, used the common design of the 2012 joint issue; the program lets the
 # collector decide whether such a coin counts as part of the joint issue.
 MAYBE_SPECIAL = {('sm', 2012)}
 
-# The coin announced with a date of issue in its title rather than in the issue date field.
-ANNOUNCED_SECOND_HALF = {('bg', 2026)}
+# The 2026 coins of commemoratives_2026.csv that a source reports in circulation; the others are announced
+# (or authorised), and their issue date field says for when.
+ISSUED_STATUS = 'issued'
+
+# Corrections of the third pass (pass3/corrections.csv) to rows of commemoratives.csv, by code, year and the
+# facts' English title. Where sources disagree, the figure taken is the issuing country's own (its legal
+# order or its issuing office), and the other one stands in the variant's remark: ('other', volume) for
+# another announced volume, ('struck', n) for what other sources say was struck.
+CORRECTIONS = {
+    ('va', 2019, 'Vatican City State, 90 years'): {'issue_date': '7 May 2019', 'remarks': [('struck', 79000)]},
+    ('va', 2019, 'Sistine Chapel: restoration completed (1994-2019)'): {'remarks': [('struck', 83000)]},
+    ('pt', 2023, 'World Youth Day Lisbon 2023'): {'planned_volume': '1015000', 'issue_date': '19 July 2023'},
+    ('pt', 2023, 'Peace'): {'planned_volume': '515000', 'issue_date': '15 November 2023',
+                            'remarks': [('other', 1015000)]},
+    ('pt', 2025, 'Sustainable development'): {'issue_date': 'September 2025'},
+}
+# Commemoratives whose English title was corrected: the title they were shipped with keeps their coin index.
+PREVIOUS_TITLES = {('va', 2019, 'Sistine Chapel: 25 years since the end of the restoration (1980-1994)'):
+                   'Sistine Chapel: restoration completed (1994-2019)',
+                   ('lv', 2024, 'Puzuri, the Latvian straw ornament'): 'Himmeli straw ornament'}
 
 # A facts issue date that differs by country.
 SPLIT_ISSUE_DATES = {'January 2012 for all euro area countries except San Marino (May 2012)':
                      lambda code: 'May 2012' if code == 'sm' else 'January 2012'}
 
-# Volumes that are a ceiling ("up to"), not an announced volume.
-VOLUME_CEILINGS = {('de', 2026)}
+# A 2026 volume whose note calls it the stated maximum is a ceiling ("up to"), not an announced volume.
+CEILING_WORD = 'maximum'
 
 
 @dataclass
 class Mint:
+    """One mint that struck coins of a country, with what it struck: 'regular' (the circulation coins of its
+    years), 'commemorative' (2-euro commemoratives of its years only), 'part' (a part of some denominations,
+    without a mark that tells them apart) or 'proof' (proof sets only). Only regular mints name the years of a
+    stamping place; only a mint with a mark has a stamping place of its own."""
     mint: str          # id in mint_names.csv
     mark: str          # letter on the coins, '' where the mint is not told apart by a letter
     first: int
     last: int          # LAST_YEAR when still striking
+    scope: str = 'regular'
+    years: set = None  # the years it struck in its scope; every year first..last unless the facts say fewer
+
+    def __post_init__(self):
+        if self.years is None:
+            self.years = set(range(self.first, self.last + 1))
 
 
 @dataclass
@@ -95,7 +144,9 @@ class Commemorative:
     volume: int                       # -1 unknown
     volume_ceiling: bool
     issue_date: str
-    announced: str                    # '', 'year' or 'second_half'
+    announced: str                    # '', or for a coin not yet issued: 'year', 'first_half', 'second_half', 'year_end'
+    remarks: list = field(default_factory=list)   # remarks on the volume: [(kind, value)]
+    index_title: str = ''             # the English title the coin was shipped with (its index key)
     national_index: int = 0           # position among the country's national coins of the year
     national_count: int = 0
     joint_countries: int = 0
@@ -124,6 +175,9 @@ class Country:
     euro: 'EuroFacts'
     coinsets: list = field(default_factory=list)
     commemoratives: list = field(default_factory=list)
+    # {(coin set index, coin index, year, place): (mintage or -1, [(remark kind, value)])} of the regular
+    # variants the facts say something about
+    cells: dict = field(default_factory=dict)
 
     @property
     def years(self):
@@ -137,29 +191,94 @@ class Country:
         return any(m.mark for m in self.mints)
 
 
+def _mint_id(code, name):
+    found = sorted((name.find(city), mint) for city, mint in MINT_BY_CITY.items() if city in name)
+    found = found or [(0, mint) for org, mint in MINT_BY_ORGANISATION.items() if org in name]
+    if not found:
+        raise ValueError(f'{code}: mint not recognised: {name}')
+    return found[0][1]
+
+
 def _parse_mints(code, text, first_year):
     mints = []
     for entry in filter(None, text.split(';')):
         mark, name, first, last = entry.split('|')
-        cities = [mint for city, mint in MINT_BY_CITY.items() if city in name]
-        if len(cities) != 1:
-            raise ValueError(f'{code}: mint not recognised: {name}')
         first = int(first)
         last = int(last) if last else LAST_YEAR
         if not first_year <= first <= last <= LAST_YEAR:
             raise ValueError(f'{code}: mint years {first}-{last} outside the coin years')
-        mints.append(Mint(cities[0], mark, first, last))
+        mints.append(Mint(_mint_id(code, name), mark, first, last))
     return mints
 
 
-def _sets_only():
-    result = set()
-    for row in sources.facts('sets_only.csv'):
-        first, _, last = row['year'].partition('-')
-        years = range(int(first), int(last or LAST_YEAR) + 1)
-        for denomination in row['denomination'].split():
-            result.update((row['code'], DENOMINATION_CODES.index(denomination), y) for y in years)
+def _mints(code, text, first_year, later):
+    """The mints of a country: where the third pass names the mint of its regular coins, its entries replace
+    those of countries.csv; where it only adds mints for parts of some years or for proof sets (Ireland), they
+    join the entries of countries.csv, replacing an entry of the same mint."""
+    if any(m.scope == 'regular' for m in later):
+        return later
+    named = {m.mint for m in later}
+    return [m for m in _parse_mints(code, text, first_year) if m.mint not in named] + later
+
+
+def _scope(text):
+    """What a mints.csv entry struck, from its scope column; a commemorative entry names its years there."""
+    head = text.split(';')[0]
+    if head.startswith('regular coins'):
+        return 'regular', None
+    if head.startswith('part of'):
+        return 'part', None
+    if head.startswith('proof'):
+        return 'proof', None
+    if '2-euro commemorative' in head:
+        return 'commemorative', {int(y) for y in re.findall(r'\b(20\d\d)\b', head)} or None
+    raise ValueError(f'mint scope not understood: {text}')
+
+
+def later_mints(first_years):
+    """{code: [Mint]} of the countries whose mints the third pass gives year by year."""
+    result = {}
+    for row in sources.later_facts('mints.csv'):
+        code = row['country_code']
+        if code == 'gr':
+            continue
+        mint = _mint_id(code, row['mint_name'])
+        first = int(row['year_from'])
+        last = int(row['year_to']) if row['year_to'] else OPEN_ENTRY_ENDS.get((code, mint, first), LAST_YEAR)
+        if not first_years[code] <= first <= last <= LAST_YEAR:
+            raise ValueError(f'{code}: mint years {first}-{last} outside the coin years')
+        scope, years = _scope(row['scope'])
+        result.setdefault(code, []).append(Mint(mint, '', first, last, scope, years))
+    for code, mint, first, last in LATER_MINT_ADDITIONS:
+        result[code].append(Mint(mint, '', first, last))
     return result
+
+
+def _years(text):
+    """Years of a facts year field: "2018", "2010-2011" or "1999-" (to the catalogue's last year)."""
+    first, dash, last = text.partition('-')
+    return range(int(first), (int(last) if last else LAST_YEAR if dash else int(first)) + 1)
+
+
+def _sets_only():
+    """({(code, coin index, year): series the row is restricted to, or None} of the variants struck for
+    collector sets only, {(code, coin index, year): source} of those the sources list without a circulation
+    striking but not as set coins)."""
+    marked, unconfirmed = {}, {}
+    rows = [dict(r, evidence='confirmed') for r in sources.facts('sets_only.csv')]
+    rows += sources.later_facts('sets_only_additions.csv')
+    for row in rows:
+        series = SETS_ONLY_SERIES.get((row['code'], row['year']))
+        for denomination in row['denomination'].split():
+            c = DENOMINATION_CODES.index(denomination)
+            for y in _years(row['year']):
+                if row['evidence'].startswith(SETS_ONLY_EVIDENCE):
+                    marked[(row['code'], c, y)] = series
+                elif row['evidence'] == 'no circulation listed':
+                    unconfirmed[(row['code'], c, y)] = row['source']
+                else:
+                    raise ValueError(f'evidence not understood: {row["evidence"]}')
+    return marked, unconfirmed
 
 
 def _build_coinsets(country, rows, labels, designs, sets_only):
@@ -186,10 +305,54 @@ def _build_coinsets(country, rows, labels, designs, sets_only):
             if not years:
                 raise ValueError(f'{country.code} {series} {denomination}: no year')
             coinset.years_by_coin[c] = years
-            if SETS_ONLY_SERIES.get(country.code, series) == series:
-                coinset.sets_only.update((c, y) for y in years if (country.code, c, y) in sets_only)
+            coinset.sets_only.update((c, y) for y in years
+                                     if (country.code, c, y) in sets_only and sets_only[(country.code, c, y)] in (None, series))
         coinset.last = max(max(y) for y in coinset.years_by_coin.values())
         country.coinsets.append(coinset)
+
+
+def commemorative_rows():
+    """The rows of commemoratives.csv with the third pass applied: the corrections, and the 2026 coins of
+    commemoratives_2026.csv (a coin already in the facts takes its date, volume and status from there, a new
+    one is added as a national coin, the later ones of a country in the file's order)."""
+    rows = []
+    for row in sources.facts('commemoratives.csv'):
+        row = dict(row, status='', note='')
+        correction = CORRECTIONS.get((row['code'], int(row['year']), row['title_en']), {})
+        row.update({k: v for k, v in correction.items() if k != 'remarks'})
+        row['remarks'] = correction.get('remarks', [])
+        rows.append(row)
+    used = set()
+    for later in sources.later_facts('commemoratives_2026.csv'):
+        code, year = later['country_code'], int(later['year'])
+        if later['joint'] != 'no':
+            raise ValueError(f'{code} {year}: joint 2026 issues are not modelled')
+        same = [r for r in rows if r['code'] == code and int(r['year']) == year and id(r) not in used]
+        if same:
+            row = same[0]
+        else:
+            row = {'code': code, 'year': later['year'], 'kind': 'national', 'title_en': later['title_en'],
+                   'title_de': later['title_de'], 'remarks': [],
+                   'second_of_year': '1' if any(r['code'] == code and int(r['year']) == year for r in rows) else '0'}
+            rows.append(row)
+        used.add(id(row))
+        row.update(issue_date=later['issue_date'], planned_volume=later['volume'], status=later['status'],
+                   note=later['note'])
+    return rows
+
+
+def _issue_date(text, status, year):
+    """(issue date in the facts' words, announcement) of a row: a coin of the catalogue's last year that no
+    source reports issued is announced, for the part of the year its issue date field names."""
+    m = re.match(r'(?:from )?(\d{4})-(\d\d)-(\d\d)', text)
+    if m:
+        text = f'{int(m.group(3))} {phrases.MONTHS["en"][int(m.group(2)) - 1]} {m.group(1)}'
+    if year < LAST_YEAR or status == ISSUED_STATUS:
+        return text, ''
+    for words, announced in (('first half', 'first_half'), ('second half', 'second_half'), ('end of', 'year_end')):
+        if words in text:
+            return '', announced
+    return '', 'year'
 
 
 def _build_commemoratives(country, rows, titles, shipped):
@@ -204,13 +367,13 @@ def _build_commemoratives(country, rows, titles, shipped):
         names.setdefault('en', row['title_en'])
         names.setdefault('de', row['title_de'])
         date = SPLIT_ISSUE_DATES.get(row['issue_date'], lambda code: row['issue_date'])(country.code)
-        announced = ''
-        if year == LAST_YEAR:
-            announced = 'second_half' if (country.code, year) in ANNOUNCED_SECOND_HALF else 'year'
-        coins.append(Commemorative(country.code, year, joint, row['second_of_year'] == '1',
-                                   (country.code, year) in MAYBE_SPECIAL, names,
-                                   int(row['planned_volume']) if row['planned_volume'] else -1,
-                                   (country.code, year) in VOLUME_CEILINGS, date, announced))
+        date, announced = _issue_date(date, row['status'], year)
+        coin = Commemorative(country.code, year, joint, row['second_of_year'] == '1',
+                             (country.code, year) in MAYBE_SPECIAL, names,
+                             int(row['planned_volume']) if row['planned_volume'] else -1,
+                             CEILING_WORD in row['note'], date, announced, list(row['remarks']))
+        coin.index_title = PREVIOUS_TITLES.get((country.code, year, names['en']), names['en'])
+        coins.append(coin)
     # In the order of the years; within a year the first national coin, the later ones, then the joint issue.
     coins.sort(key=lambda c: (c.year, c.joint, c.second))
     national = Counter(c.year for c in coins if not c.joint)
@@ -227,14 +390,17 @@ def _build_commemoratives(country, rows, titles, shipped):
 def _number_commemoratives(country, coins, shipped):
     """Coin indexes: a coin of the shipped catalogue keeps its index (collections address coins by it); new
     coins are appended behind the highest one, in the order of their year."""
-    current = {(c.year, c.titles['en']): c for c in coins}
+    def shipped_key(coin):
+        current = (coin.year, coin.titles['en'])
+        return current if current in shipped else (coin.year, coin.index_title)
+    current = {shipped_key(c) for c in coins}
     gone = [key for key in shipped if key not in current]
     if gone:
         raise ValueError(f'{country.code}: shipped coins {gone} are gone; removing them would renumber the coins '
                          'behind them')
     following = max(shipped.values(), default=7) + 1
     for coin in coins:
-        key = (coin.year, coin.titles['en'])
+        key = shipped_key(coin)
         if key in shipped:
             coin.coin = shipped[key]
         else:
@@ -267,6 +433,70 @@ def shipped_commemoratives(path):
             for code, coins in result.items()}
 
 
+def _regular_mintages():
+    """{(code, year, coin index, mint mark): [rows of regular_mintages.csv]} in the order of the file."""
+    result = {}
+    for row in sources.later_facts('regular_mintages.csv'):
+        c = NOMINALS.index(int(row['denomination_cents']))
+        result.setdefault((row['country_code'], int(row['year']), c, row['mint_mark']), []).append(row)
+    return result
+
+
+# What a regular_mintages.csv row counts: a struck figure of the variant (circulation strikes or all
+# strikes), no circulation striking, a quantity ordered but not known to be struck, or the total of all mints.
+FIGURE_KINDS = ('circulation', 'total')
+
+
+def _mintage(rows):
+    """(mintage or -1, remarks) of one variant from its rows. Of several figures the one for circulation
+    strikes is taken, else the first; the others stand in the remarks, never added up or averaged."""
+    figures = [r for r in rows if r['kind'] in FIGURE_KINDS]
+    figures.sort(key=lambda r: r['kind'] != 'circulation')
+    copies = int(figures[0]['mintage']) if figures else -1
+    remarks = []
+    for row in rows:
+        value = int(row['mintage'])
+        if row['kind'] in FIGURE_KINDS and row is not figures[0] and value != copies:
+            remarks.append(('other', value))
+        elif row['kind'] == 'none':
+            remarks.append(('none_other' if figures else 'none', 0))
+        elif row['kind'] == 'planned':
+            remarks.append(('planned', value))
+        elif row['kind'] not in FIGURE_KINDS + ('none', 'planned'):
+            raise ValueError(f'mintage kind not understood: {row["kind"]}')
+    return copies, list(dict.fromkeys(remarks))
+
+
+def _regular_cells(country, mintages, no_circulation):
+    """Mintages and remarks of the country's regular variants. A figure the source gives for all mints of a
+    country with letters together (Greece 2002, 2 euro) is a remark on each of them, not a mintage."""
+    marks = {p.mark: s for s, p in enumerate(places(country), 1)}
+    for (code, year, c, mark), rows in mintages.items():
+        if code != country.code:
+            continue
+        k = next((k for k, cs in enumerate(country.coinsets) if year in cs.years_by_coin.get(c, [])), None)
+        if k is None:
+            raise ValueError(f'{code} {year} coin {c}: a mintage for a variant the catalogue does not have')
+        copies, remarks = _mintage(rows)
+        if country.uses_marks and not mark:
+            for s in regular_places(country, year, c):
+                country.cells[(k, c, year, s)] = (-1, [('all_mints', copies)])
+            continue
+        s = marks[mark] if country.uses_marks else 1
+        if s not in regular_places(country, year, c):
+            raise ValueError(f'{code} {year} coin {c}: mint {mark} has no such variant')
+        country.cells[(k, c, year, s)] = (copies, remarks)
+    for (code, c, year), _ in no_circulation.items():
+        if code != country.code:
+            continue
+        k = next(k for k, cs in enumerate(country.coinsets) if year in cs.years_by_coin.get(c, []))
+        for s in regular_places(country, year, c):
+            copies, remarks = country.cells.get((k, c, year, s), (-1, []))
+            if ('none', 0) not in remarks:
+                remarks = remarks + [('none', 0)]
+            country.cells[(k, c, year, s)] = (copies, remarks + [('sets_unconfirmed', 0)])
+
+
 def _euro_facts(code, row, symbols, notes):
     capital = {lang: row[f'capital_{lang}'] for _, lang in phrases.LANGUAGES}
     if not all(capital.values()):
@@ -285,20 +515,23 @@ def build(shipped_additional_file):
     symbols = sources.mint_symbols()
     notes = sources.sets_only_notes()
     titles = sources.commemorative_titles()
-    sets_only = _sets_only()
+    sets_only, no_circulation = _sets_only()
     country_rows = {r['code']: r for r in sources.facts('countries.csv')}
     series_rows = sources.facts('series.csv')
-    comm_rows = sources.facts('commemoratives.csv')
+    comm_rows = commemorative_rows()
     if sorted(country_rows) != sorted(COUNTRY_ORDER):
         raise ValueError('the facts name other countries than the storage order')
+    later = later_mints({code: int(r['first_year_of_own_coins']) for code, r in country_rows.items()})
+    mintages = _regular_mintages()
     countries = []
     for index, code in enumerate(COUNTRY_ORDER):
         row = country_rows[code]
         first = int(row['first_year_of_own_coins'])
-        country = Country(index, code, first, names[code], _parse_mints(code, row['mints'], first),
+        country = Country(index, code, first, names[code], _mints(code, row['mints'], first, later.get(code, [])),
                           _euro_facts(code, euro_rows[code], symbols, notes))
         _build_coinsets(country, [r for r in series_rows if r['code'] == code], labels, designs, sets_only)
         _build_commemoratives(country, [r for r in comm_rows if r['code'] == code], titles, shipped)
+        _regular_cells(country, mintages, no_circulation)
         countries.append(country)
     joint_counts = Counter(c.year for country in countries for c in country.commemoratives if c.joint)
     for country in countries:
@@ -313,6 +546,7 @@ def check(countries):
     _check_euro_facts(countries)
     per_year = Counter(c.year for country in countries for c in country.commemoratives)
     expected = sources.facts_counts_per_year()
+    expected[LAST_YEAR] = len(sources.later_facts('commemoratives_2026.csv'))
     if dict(per_year) != expected:
         raise ValueError(f'commemoratives per year {dict(per_year)} differ from the facts {expected}')
     for country in countries:
@@ -358,31 +592,16 @@ class Place:
     mint: str            # mint id, or '' for the single place of a country without letters
     mark: str
     years: set           # years in which regular coins of this place exist
+    letters: set = field(default_factory=set)   # coin indexes carrying the mark, where only some do (Greece 2002)
 
 
 def regular_mints(country, year):
     """Mint ids that struck the country's regular coins of a year, as far as documented."""
-    if country.code == 'ad':
-        return [ANDORRA_DOCUMENTED[year]] if year in ANDORRA_DOCUMENTED else []
     result = []
     for m in country.mints:
-        if (country.code, m.mint) in COMMEMORATIVE_ONLY_MINTS:
-            continue
-        first, last = REGULAR_MINT_YEARS.get((country.code, m.mint), (m.first, m.last))
-        if first <= year <= last and m.mint not in result:
+        if m.scope == 'regular' and year in m.years and m.mint not in result:
             result.append(m.mint)
     return result
-
-
-def commemorative_mint_of_year(country, year):
-    """A mint that struck a commemorative of the year apart from the regular coins, or None."""
-    for (code, mint), years in COMMEMORATIVE_ONLY_MINTS.items():
-        if code == country.code and year in years:
-            return mint
-    for (code, y, _), mint in COMMEMORATIVE_MINTS.items():
-        if code == country.code and y == year:
-            return mint
-    return None
 
 
 def commemorative_mints(country, coin):
@@ -390,36 +609,36 @@ def commemorative_mints(country, coin):
     for (code, year, title), mint in COMMEMORATIVE_MINTS.items():
         if code == country.code and year == coin.year and coin.titles['en'].startswith(title):
             return [mint]
-    special = commemorative_mint_of_year(country, coin.year)
-    if special and not any(code == country.code and y == coin.year for code, y, _ in COMMEMORATIVE_MINTS):
-        return [special]
+    special = [m.mint for m in country.mints if m.scope == 'commemorative' and coin.year in m.years]
+    if special:
+        return special[:1]
     if country.uses_marks:
-        return [p.mint for p in places(country) if coin.year in p.years]
+        return [p.mint for p in places(country) if coin.year in p.years and not p.letters]
     found = regular_mints(country, coin.year)
     return found if len(found) == 1 else []
 
 
 def places(country):
     if country.uses_marks:
-        return [Place(m.mint, m.mark, set(range(m.first, m.last + 1))) for m in country.mints]
+        return [Place(m.mint, m.mark, set(m.years), GREEK_LETTERS.get(m.mark, set()) if country.code == 'gr' else set())
+                for m in country.mints]
     return [Place('', '', set(country.years))]
 
 
-def regular_places(country, year):
-    """Stamping place indexes (1-based) of a year's regular coins. Every German mint strikes every
-    denomination each year; which Greek 2002 denominations carry E, F or S is not documented, so only the
-    Athens mint (no letter) is entered for Greece."""
+def regular_places(country, year, c):
+    """Stamping place indexes (1-based) of a year's regular coin c. Every German mint strikes every
+    denomination each year; Greece strikes in Athens (no letter), and in 2002 part of each denomination abroad
+    with the letter that greece_2002_letters.csv names for it."""
     if not country.uses_marks:
         return [1]
     return [s for s, p in enumerate(places(country), 1)
-            if year in p.years and (country.code != 'gr' or not p.mark)]
+            if year in p.years and (not p.letters or c in p.letters) and (country.code != 'gr' or not p.mark or p.letters)]
 
 
 def single_place_is_constant(country):
     """True when one mint struck every year of a country without letters (no year-specific names)."""
     names = {tuple(regular_mints(country, y)) for y in country.years}
-    return len(names) == 1 and len(next(iter(names))) == 1 and \
-        all(commemorative_mint_of_year(country, y) is None for y in country.years)
+    return len(names) == 1 and len(next(iter(names))) == 1
 
 
 def commemorative_places(country, coin):
@@ -427,4 +646,4 @@ def commemorative_places(country, coin):
     if not country.uses_marks:
         return [1]
     struck = commemorative_mints(country, coin)
-    return [s for s, p in enumerate(places(country), 1) if p.mint in struck]
+    return [s for s, p in enumerate(places(country), 1) if p.mint in struck and not p.letters]

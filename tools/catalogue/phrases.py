@@ -187,44 +187,33 @@ def issue_date_phrase(date, lang):
 # ---------------------------------------------------------------------------------------------------
 # Mints
 
-UNDOCUMENTED_MINT = {
-    'de': 'Prägestätte nicht belegt', 'en': 'Mint not documented', 'fr': 'Atelier non documenté',
-    'it': 'Zecca non documentata', 'es': 'Ceca no documentada', 'nl': 'Munthuis niet gedocumenteerd',
-}
-MINT_OF_THE_YEAR = {
-    'de': 'Prägestätte des Ausgabejahres', 'en': 'Mint of the year of issue', 'fr': "Atelier de l'année d'émission",
-    'it': "Zecca dell'anno di emissione", 'es': 'Ceca del año de emisión', 'nl': 'Munthuis van het uitgiftejaar',
-}
+# The name of a stamping place whose mint the sources do not document: one lower-case word, so that a list
+# does not read it as the name of a mint.
+UNDOCUMENTED_MINT = {'de': 'unbekannt', 'en': 'unknown', 'fr': 'inconnu', 'it': 'sconosciuta', 'es': 'desconocida',
+                     'nl': 'onbekend'}
+# The name of the one stamping place of a country whose mint changed, for a year without a name of its own.
+MINT_OF_THE_YEAR = {'de': 'je nach Jahr', 'en': 'by year', 'fr': "selon l'année", 'it': "secondo l'anno",
+                    'es': 'según el año', 'nl': 'per jaar'}
+# How many characters the text swap lists give a mint and a country (right-aligned, cut from the left).
+LIST_MINT_WIDTH = 16
+LIST_COUNTRY_WIDTH = 12
 COMMEMORATIVE_WORD = {
     'de': '2-Euro-Gedenkmünze', 'en': '2-euro commemorative coin', 'fr': 'pièce commémorative de 2 euros',
     'it': 'moneta commemorativa da 2 euro', 'es': 'moneda conmemorativa de 2 euros', 'nl': 'herdenkingsmunt van 2 euro',
 }
 
 
-def mint_name(city, org, mark=''):
-    """The name of a stamping place; its first word is the short name the lists use (mark or city)."""
-    if mark:
-        return f'{mark} ({city})'
-    return f'{city} ({org})'
+def mint_name(list_name, mark=''):
+    """The name of a stamping place as a list shows it: the mark with its place ("A (Berlin)") or the place
+    ("Utrecht"); its first word is the short name (the mark or the place). The institution's full name stands
+    in the country document."""
+    return f'{mark} ({list_name})' if mark else list_name
 
 
-def year_mint_name(regular, commemorative, lang):
-    """The name of the one stamping place of a country without mint marks for one year.
-
-    regular: list of (city, org) that struck the regular coins of the year (empty when not documented);
-    commemorative: (city, org) that struck a commemorative coin of the year elsewhere, or None."""
-    if len(regular) == 1:
-        base = mint_name(*regular[0])
-    elif regular:
-        base = ' / '.join(city for city, _ in regular)
-    else:
-        base = None
-    if commemorative is None:
-        return base or UNDOCUMENTED_MINT[lang]
-    comm = f'{commemorative[0]} ({COMMEMORATIVE_WORD[lang]})'
-    if base is None:
-        return comm
-    return f'{regular[0][0]}; {comm}' if len(regular) == 1 else f'{base}; {comm}'
+def year_mint_name(regular, lang):
+    """The name of the one stamping place of a country without mint marks for one year: the list names of
+    the mints that struck the year's regular coins, or the word for an undocumented mint."""
+    return '/'.join(regular) if regular else UNDOCUMENTED_MINT[lang]
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -298,9 +287,15 @@ def theme_sentence(title, lang, year, date=None, announced=None):
     if announced:
         when = {'year': {'de': str(year), 'en': str(year), 'fr': str(year), 'it': f'il {year}', 'es': str(year),
                          'nl': str(year)},
+                'first_half': {'de': f'das erste Halbjahr {year}', 'en': f'the first half of {year}',
+                               'fr': f'le premier semestre {year}', 'it': f'il primo semestre del {year}',
+                               'es': f'el primer semestre de {year}', 'nl': f'de eerste helft van {year}'},
                 'second_half': {'de': f'das zweite Halbjahr {year}', 'en': f'the second half of {year}',
                                 'fr': f'le second semestre {year}', 'it': f'il secondo semestre del {year}',
-                                'es': f'el segundo semestre de {year}', 'nl': f'de tweede helft van {year}'}}[announced][lang]
+                                'es': f'el segundo semestre de {year}', 'nl': f'de tweede helft van {year}'},
+                'year_end': {'de': f'das Ende des Jahres {year}', 'en': f'the end of {year}',
+                             'fr': f'la fin de {year}', 'it': f'la fine del {year}', 'es': f'finales de {year}',
+                             'nl': f'eind {year}'}}[announced][lang]
         return {'de': f'Diese 2-Euro-Gedenkmünze, angekündigt für {when}, ist dem Thema {t} gewidmet.',
                 'en': f'This 2-euro commemorative coin, announced for {when}, is dedicated to the theme {t}.',
                 'fr': f'Cette pièce commémorative de 2 euros, annoncée pour {when}, est consacrée au thème {t}.',
@@ -380,14 +375,19 @@ def position_sentence(index, count, year, lang):
                   f'in {year} uitgaf.'}[lang]
 
 
+def _italian_at(city):
+    """The Italian preposition "a" takes a euphonic d before a word that begins with a (ad Atene)."""
+    return f'ad {city}' if city[:1] in 'Aa' else f'a {city}'
+
+
 def mint_sentence(city, org, lang, future):
     where = f'{city} ({org})'
     if future:
         return {'de': f'Geprägt werden soll sie in {where}.', 'en': f'It is to be struck in {where}.',
-                'fr': f'Elle doit être frappée à {where}.', 'it': f'Sarà coniata a {where}.',
+                'fr': f'Elle doit être frappée à {where}.', 'it': f'Sarà coniata {_italian_at(where)}.',
                 'es': f'Será acuñada en {where}.', 'nl': f'Ze wordt geslagen in {where}.'}[lang]
     return {'de': f'Geprägt wurde sie in {where}.', 'en': f'It was struck in {where}.',
-            'fr': f'Elle a été frappée à {where}.', 'it': f'È stata coniata a {where}.',
+            'fr': f'Elle a été frappée à {where}.', 'it': f'È stata coniata {_italian_at(where)}.',
             'es': f'Fue acuñada en {where}.', 'nl': f'Ze werd geslagen in {where}.'}[lang]
 
 
@@ -400,13 +400,13 @@ def all_marks_sentence(mints, lang, future):
         return {'de': f'Geprägt werden soll sie in allen {n} Prägestätten des Landes: {places}.',
                 'en': f'It is to be struck by all {n} mints of the country: {places}.',
                 'fr': f'Elle doit être frappée dans les {n} ateliers du pays : {places}.',
-                'it': f'Sarà coniata in tutte le {n} zecche del paese: {places}.',
+                'it': f'Sarà coniata in tutte e {n} le zecche del paese: {places}.',
                 'es': f'Será acuñada en las {n} cecas del país: {places}.',
                 'nl': f'Ze wordt geslagen in alle {n} munthuizen van het land: {places}.'}[lang]
     return {'de': f'Geprägt wurde sie in allen {n} Prägestätten des Landes: {places}.',
             'en': f'It was struck by all {n} mints of the country: {places}.',
             'fr': f'Elle a été frappée dans les {n} ateliers du pays : {places}.',
-            'it': f'È stata coniata in tutte le {n} zecche del paese: {places}.',
+            'it': f'È stata coniata in tutte e {n} le zecche del paese: {places}.',
             'es': f'Fue acuñada en las {n} cecas del país: {places}.',
             'nl': f'Ze werd geslagen in alle {n} munthuizen van het land: {places}.'}[lang]
 
@@ -436,6 +436,11 @@ def volume_sentence(volume, lang, shared, ceiling):
             'nl': f'De aangekondigde oplage bedraagt {v} munten.'}[lang]
 
 
+NO_VOLUME_YET = {'de': 'Eine Auflage ist noch nicht bekannt.', 'en': 'No issuing volume is known yet.',
+                 'fr': "Aucun volume d'émission n'est encore connu.", 'it': 'Il volume di emissione non è ancora noto.',
+                 'es': 'Aún no se conoce el volumen de emisión.', 'nl': 'Er is nog geen oplage bekend.'}
+
+
 def shared_volume_comment(volume, lang, ceiling):
     """Mintage remark on each mint's cell when only the total of all mints is known."""
     v = group_digits(volume, lang)
@@ -446,6 +451,43 @@ def shared_volume_comment(volume, lang, ceiling):
     return {'de': f'alle Prägestätten zusammen: {v}', 'en': f'all mints together: {v}',
             'fr': f'tous ateliers confondus : {v}', 'it': f'tutte le zecche insieme: {v}',
             'es': f'todas las cecas juntas: {v}', 'nl': f'alle munthuizen samen: {v}'}[lang]
+
+
+def cell_remark(kind, value, lang):
+    """A remark on the mintage of one variant (CPC): what another source says, or what the sources leave open."""
+    v = group_digits(value, lang)
+    return {
+        'other': {'de': f'andere Quelle: {v}', 'en': f'other source: {v}', 'fr': f'autre source : {v}',
+                  'it': f'altra fonte: {v}', 'es': f'otra fuente: {v}', 'nl': f'andere bron: {v}'},
+        'struck': {'de': f'laut anderen Quellen geprägt: {v}', 'en': f'struck according to other sources: {v}',
+                   'fr': f'frappées selon d\'autres sources : {v}', 'it': f'coniate secondo altre fonti: {v}',
+                   'es': f'acuñadas según otras fuentes: {v}', 'nl': f'geslagen volgens andere bronnen: {v}'},
+        'none': {'de': 'keine Umlaufprägung verzeichnet', 'en': 'no circulation striking listed',
+                 'fr': 'aucune frappe pour la circulation recensée', 'it': 'nessuna coniazione per la circolazione registrata',
+                 'es': 'no consta acuñación para la circulación', 'nl': 'geen slag voor de omloop vermeld'},
+        'none_other': {'de': 'eine andere Quelle verzeichnet keine Umlaufprägung',
+                       'en': 'another source lists no circulation striking',
+                       'fr': 'une autre source ne recense aucune frappe pour la circulation',
+                       'it': 'un\'altra fonte non registra coniazioni per la circolazione',
+                       'es': 'otra fuente no registra acuñación para la circulación',
+                       'nl': 'een andere bron vermeldt geen slag voor de omloop'},
+        'sets_unconfirmed': {'de': 'ob nur für Kursmünzensätze geprägt, ist nicht belegt',
+                             'en': 'whether struck for collector sets only is not confirmed',
+                             'fr': 'une frappe réservée aux coffrets n\'est pas confirmée',
+                             'it': 'non è confermato che sia coniata solo per le serie da collezione',
+                             'es': 'no está confirmado que se acuñara solo para carteras',
+                             'nl': 'of alleen voor muntsets geslagen, is niet bevestigd'},
+        'planned': {'de': f'bestellte Menge (keine Prägezahl): {v}', 'en': f'quantity ordered (not a mintage): {v}',
+                    'fr': f'quantité commandée (pas un tirage) : {v}', 'it': f'quantità ordinata (non una tiratura): {v}',
+                    'es': f'cantidad encargada (no una tirada): {v}', 'nl': f'bestelde hoeveelheid (geen oplage): {v}'},
+        'all_mints': {'de': f'alle Prägestätten zusammen: {v}', 'en': f'all mints together: {v}',
+                      'fr': f'tous ateliers confondus : {v}', 'it': f'tutte le zecche insieme: {v}',
+                      'es': f'todas las cecas juntas: {v}', 'nl': f'alle munthuizen samen: {v}'},
+    }[kind][lang]
+
+
+def cell_remarks(remarks, lang):
+    return '; '.join(cell_remark(kind, value, lang) for kind, value in remarks)
 
 
 # ---------------------------------------------------------------------------------------------------

@@ -17,6 +17,12 @@ def facts(name):
     return _csv(os.path.join(FACTS, name))
 
 
+def later_facts(name):
+    """A file of the third pass over the facts (facts/pass3/): 2026 commemoratives, regular mintages, mints,
+    coins for collector sets only, the Greek mint letters of 2002 and corrections."""
+    return _csv(os.path.join(FACTS, 'pass3', name))
+
+
 def country_names():
     """{code: {lang: (name, display name, short name)}}"""
     result = {}
@@ -30,6 +36,14 @@ def mint_names():
     result = {}
     for row in _csv(os.path.join(SOURCES, 'mint_names.csv')):
         result.setdefault(row['mint'], {})[row['lang']] = (row['city'], row['organisation'])
+    return result
+
+
+def mint_list_names():
+    """{mint id: {lang: the short name a collector writes in a list: the place, at most 12 characters}}"""
+    result = {}
+    for row in _csv(os.path.join(SOURCES, 'mint_names.csv')):
+        result.setdefault(row['mint'], {})[row['lang']] = row['list_name']
     return result
 
 

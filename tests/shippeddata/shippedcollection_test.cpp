@@ -1,0 +1,100 @@
+// A collection saved with an earlier shipped catalogue must load into today's with every count in the coin it
+// was entered for: the catalogue may add coins, variants and stamping places, but never renumber them.
+// The fixture is a Profi collection that the program saved from catalogue 2026.1: every variant has a count
+// and a note naming the coin (country, year, face value in cents, the mint mark where the country has them,
+// and the English title of a commemorative).
+
+#include "shippedload.h"
+
+#include "files/collectionobserver.h"
+#include "files/translations.h"
+#include "model/countrycoinset.h"
+#include "support/recorder.h"
+
+#include <QFile>
+#include <QHash>
+#include <gtest/gtest.h>
+
+namespace {
+
+class QuietCollectionLoad : public CollectionLoadObserver {
+public:
+    void setProgressCaption(const QString&) override {}
+    void addCountry() override {}
+    void changeFont(const QString&) override {}
+};
+
+// Commemoratives whose English title was corrected since the fixture was saved: the same coin, better named.
+const QHash<QString, QString> kCorrectedTitles = {
+    {QStringLiteral("Sistine Chapel: restoration completed (1994-2019)"),
+     QStringLiteral("Sistine Chapel: 25 years since the end of the restoration (1980-1994)")},
+    {QStringLiteral("Himmeli straw ornament"), QStringLiteral("Puzuri, the Latvian straw ornament")},
+};
+
+QString expectedNote(const QString& note) {
+    const qsizetype colon = note.indexOf(QStringLiteral(": "));
+    if (colon < 0)
+        return note;
+    const QString title = note.mid(colon + 2);
+    return note.left(colon + 2) + kCorrectedTitles.value(title, title);
+}
+
+QString noteOf(countryCoinSet& country, coinset& set, int c, int y, int s) {
+    const coin& theCoin = set.coin(c);
+    QString note = country.countryCode() + QLatin1Char(' ') + set.year(y) + QLatin1Char(' ') +
+                   QString::number(theCoin.nominal()) + QStringLiteral(" cent");
+    if (country.countryCode() == QLatin1String("DE") || country.countryCode() == QLatin1String("GR"))
+        note += QStringLiteral(" mark ") + set.getShortStampPlace(s, y, 1);
+    if (c >= 8)
+        note += QStringLiteral(": ") + theCoin.motiveTitel(1);
+    return note;
+}
+
+int noteLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    int n = 0;
+    while (!file.atEnd())
+        n += file.readLine().startsWith("DUC ") ? 1 : 0;
+    return n;
+}
+
+TEST(ShippedCollection, ACollectionOfTheFormerCatalogueKeepsEveryCountInItsCoin) {
+    ShippedCatalogueLoad load;
+    ASSERT_TRUE(load.error().isEmpty()) << load.error().toStdString();
+    Data& data = load.data();
+    setLanguage(1);
+    setSecondLanguage(1);
+    const QString path = fixturePath(QStringLiteral("collections/catalogue2026_1/cbk_user.dat"));
+    QuietCollectionLoad observer;
+    ASSERT_EQ(data.loadUserData(path, observer), 25);
+    EXPECT_TRUE(data.professional());
+
+    int notes = 0;
+    for (int m = 0; m < data.getNumberOfCountries(); ++m) {
+        countryCoinSet& country = data.countryCoinSetDirect(m);
+        for (int k = 0; k < country.getNumberOfCoinSets(); ++k) {
+            coinset& set = country.coinset(k);
+            for (int c = 0; c < set.coinSlots(); ++c) {
+                const coin& theCoin = set.coin(c);
+                for (int y = 1; y <= theCoin.numberOfYears(); ++y)
+                    for (int s = 1; s <= theCoin.numberOfStampPlaces(); ++s) {
+                        const QString note = theCoin.detailUserComment(y, s);
+                        if (note.isEmpty())
+                            continue;
+                        ++notes;
+                        const std::string where = note.toStdString() + " (coin set " + std::to_string(k) +
+                                                  ", coin " + std::to_string(c) + ", year " + std::to_string(y) +
+                                                  ", place " + std::to_string(s) + ")";
+                        EXPECT_TRUE(theCoin.exists(y, s)) << "the count is no longer shown: " << where;
+                        EXPECT_GT(theCoin.numbers(y, s), 0) << where;
+                        EXPECT_EQ(noteOf(country, set, c, y, s), expectedNote(note)) << where;
+                    }
+            }
+        }
+    }
+    EXPECT_EQ(notes, noteLines(path)) << "every noted variant of the collection is read into a cell";
+}
+
+} // namespace

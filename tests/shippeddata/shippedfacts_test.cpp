@@ -1,0 +1,280 @@
+// The shipped catalogue against the compiled facts it is generated from (tools/catalogue/sources/facts/pass3):
+// the mints of each year, the names the text lists show, the 2026 commemoratives, the Greek mint letters of
+// 2002 and the coins struck for collector sets only.
+
+#include "shippedload.h"
+
+#include "files/translations.h"
+#include "model/countrycoinset.h"
+#include "reports/reporttext.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const int kShippedLanguages[] = {0, 1, 2, 4, 5, 6};
+
+// The rows of a facts table (RFC 4180: a header row, fields in double quotes may hold commas).
+QList<QHash<QString, QString>> factsTable(const QString& name) {
+    QFile file(QStringLiteral(COINBROOK_SOURCE_DIR "/tools/catalogue/sources/facts/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    auto fields = [](const QString& line) {
+        QStringList result(QString{});
+        bool quoted = false;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar ch = line.at(i);
+            if (ch == QLatin1Char('"') && quoted && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"'))
+                result.last() += line.at(++i);
+            else if (ch == QLatin1Char('"'))
+                quoted = !quoted;
+            else if (ch == QLatin1Char(',') && !quoted)
+                result.append(QString{});
+            else
+                result.last() += ch;
+        }
+        return result;
+    };
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QList<QHash<QString, QString>> rows;
+    const QStringList header = fields(lines.value(0));
+    for (qsizetype n = 1; n < lines.size(); ++n) {
+        const QStringList values = fields(lines.at(n));
+        QHash<QString, QString> row;
+        for (qsizetype i = 0; i < header.size(); ++i)
+            row.insert(header.at(i), values.value(i));
+        rows.append(row);
+    }
+    return rows;
+}
+
+// Years of a facts year field: "2018", "2010-2011", or "2010-" (to 2026).
+QList<int> factsYears(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char('-'));
+    const int first = parts.value(0).toInt();
+    const int last = parts.size() == 1 ? first : parts.value(1).isEmpty() ? 2026 : parts.value(1).toInt();
+    QList<int> years;
+    for (int y = first; y <= last; ++y)
+        years.append(y);
+    return years;
+}
+
+int centsOf(const QString& denomination) {
+    static const QHash<QString, int> cents = {{QStringLiteral("1c"), 1},   {QStringLiteral("2c"), 2},
+                                              {QStringLiteral("5c"), 5},   {QStringLiteral("10c"), 10},
+                                              {QStringLiteral("20c"), 20}, {QStringLiteral("50c"), 50},
+                                              {QStringLiteral("1e"), 100}, {QStringLiteral("2e"), 200}};
+    return cents.value(denomination);
+}
+
+class ShippedFacts : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_load = std::make_unique<ShippedCatalogueLoad>(); }
+    static void TearDownTestSuite() { s_load.reset(); }
+    void SetUp() override {
+        ASSERT_TRUE(s_load->error().isEmpty()) << s_load->error().toStdString();
+        setLanguage(1);
+        setSecondLanguage(1);
+    }
+
+    static Data& data() { return s_load->data(); }
+    static countryCoinSet* country(const QString& code) {
+        for (int i = 0; i < data().getNumberOfCountries(); ++i)
+            if (data().countryCoinSetDirect(i).countryCode() == code.toUpper())
+                return &data().countryCoinSetDirect(i);
+        return nullptr;
+    }
+    static int yearIndex(const coinset& set, int year) {
+        for (int y = 1; y <= set.numberOfYears(); ++y)
+            if (set.year(y).toInt() == year)
+                return y;
+        return 0;
+    }
+    // Calls f(coin set, coin, y, s) for every regular variant of a country.
+    static void forRegularVariants(countryCoinSet& c, const std::function<void(coinset&, const coin&, int, int)>& f) {
+        for (int k = 0; k < c.getNumberOfCoinSets(); ++k) {
+            coinset& set = c.coinset(k);
+            for (int n = 0; n < 8; ++n)
+                for (int y = 1; y <= set.numberOfYears(); ++y)
+                    for (int s = 1; s <= set.numberOfStampPlaces(); ++s)
+                        if (set.coin(n).exists(y, s))
+                            f(set, set.coin(n), y, s);
+        }
+    }
+
+    static inline std::unique_ptr<ShippedCatalogueLoad> s_load;
+};
+
+// The mint a list shows for a country's regular coins of a year, as the facts of the third pass give it: a mint
+// that struck only a commemorative of the year (Vilnius for Estonia, Athens for Cyprus, Paris for Luxembourg's
+// IOC coin) never names the year's regular coins, and a year without a documented mint says so.
+TEST_F(ShippedFacts, RegularCoinsCarryTheMintOfTheirYearNeverACommemorativesMint) {
+    struct Case {
+        const char* country;
+        int year;
+        const char* mint;
+    };
+    const Case cases[] = {
+        {"MT", 2008, "Paris"},   {"MT", 2015, "Utrecht"},  {"MT", 2016, "Paris"},   {"MT", 2021, "Paris"},
+        {"MT", 2022, "Utrecht"}, {"EE", 2011, "Vantaa"},   {"EE", 2012, "Utrecht"}, {"EE", 2017, "unknown"},
+        {"EE", 2018, "unknown"}, {"EE", 2021, "unknown"},  {"CY", 2009, "Vantaa"},  {"CY", 2010, "Athens"},
+        {"CY", 2024, "unknown"}, {"SI", 2007, "Vantaa"},   {"SI", 2008, "Utrecht"}, {"LV", 2014, "Stuttgart"},
+        {"LV", 2015, "unknown"}, {"LV", 2019, "unknown"},  {"LU", 2005, "Vantaa"},  {"LU", 2007, "Paris"},
+        {"LU", 2009, "Utrecht"}, {"LU", 2023, "unknown"},  {"AD", 2014, "Madrid"},  {"AD", 2015, "Paris"},
+        {"AD", 2016, "unknown"}, {"IE", 2002, "Sandyford"}};
+    for (const Case& c : cases) {
+        countryCoinSet* found = country(QString::fromLatin1(c.country));
+        ASSERT_TRUE(found) << c.country;
+        bool any = false;
+        forRegularVariants(*found, [&](coinset& set, const coin&, int y, int s) {
+            if (set.year(y).toInt() != c.year)
+                return;
+            any = true;
+            EXPECT_EQ(set.getStampPlace(s, y, 1), QString::fromUtf8(c.mint)) << c.country << " " << c.year;
+        });
+        EXPECT_TRUE(any) << c.country << " " << c.year << " has no regular coin";
+    }
+}
+
+// The text swap lists show a country in 12 characters and a mint in 16, right-aligned and cut from the left,
+// after the German umlauts are spelt out; a mint without a documented name is no word that reads as a name.
+TEST_F(ShippedFacts, NoListCutsAMintOrACountryNameInAnyShippedLanguage) {
+    const QSet<QString> genericWords = {QStringLiteral("Mint"),  QStringLiteral("Prägestätte"),
+                                        QStringLiteral("Atelier"), QStringLiteral("Zecca"),
+                                        QStringLiteral("Ceca"),  QStringLiteral("Munthuis")};
+    for (int l : kShippedLanguages) {
+        setSecondLanguage(l);
+        for (int i = 0; i < data().getNumberOfCountries(); ++i) {
+            countryCoinSet& c = data().countryCoinSetDirect(i);
+            const QString name = transliterateUmlauts(c.name(l));
+            EXPECT_LE(name.size(), 12) << name.toStdString() << " language " << l;
+            for (int k = 0; k < c.getNumberOfCoinSets(); ++k) {
+                coinset& set = c.coinset(k);
+                for (int s = 1; s <= set.numberOfStampPlaces(); ++s)
+                    for (int y = 0; y <= set.numberOfYears(); ++y) {
+                        const QString mint = transliterateUmlauts(set.getStampPlace(s, y, l));
+                        EXPECT_LE(mint.size(), 16) << c.countryCode().toStdString() << " " << mint.toStdString()
+                                                   << " language " << l;
+                        EXPECT_FALSE(genericWords.contains(set.getShortStampPlace(s, y, l)))
+                            << c.countryCode().toStdString() << " " << mint.toStdString() << " language " << l;
+                    }
+            }
+        }
+    }
+}
+
+TEST_F(ShippedFacts, EveryCommemorativeOf2026InTheFactsIsInTheCatalogue) {
+    const QList<QHash<QString, QString>> rows = factsTable(QStringLiteral("pass3/commemoratives_2026.csv"));
+    ASSERT_EQ(rows.size(), 9);
+    QHash<QString, int> perCountry;
+    for (const auto& row : rows) {
+        const QString code = row.value(QStringLiteral("country_code"));
+        ++perCountry[code];
+        countryCoinSet* c = country(code);
+        ASSERT_TRUE(c) << code.toStdString();
+        coinset& set = c->coinset(0);
+        const int y = yearIndex(set, 2026);
+        const QString title = row.value(QStringLiteral("title_en"));
+        const coin* match = nullptr;
+        for (int n = 8; n < set.coinSlots(); ++n) {
+            if (set.coin(n).exists(y, 1) && set.coin(n).motiveTitel(1).left(20) == title.left(20))
+                match = &set.coin(n);
+        }
+        ASSERT_TRUE(match) << code.toStdString() << " 2026: " << title.toStdString();
+        const bool issued = row.value(QStringLiteral("status")) == QLatin1String("issued");
+        EXPECT_EQ(match->motive(1).contains(QStringLiteral("announced for")), !issued) << title.toStdString();
+        const QString volume = row.value(QStringLiteral("volume"));
+        if (code != QLatin1String("de")) {
+            EXPECT_EQ(match->copies(y, 1), volume.isEmpty() ? -1 : volume.toInt()) << title.toStdString();
+        }
+    }
+    for (auto it = perCountry.begin(); it != perCountry.end(); ++it) {
+        coinset& set = country(it.key())->coinset(0);
+        const int y = yearIndex(set, 2026);
+        int found = 0;
+        for (int n = 8; n < set.coinSlots(); ++n)
+            for (int s = 1; s <= set.numberOfStampPlaces(); ++s)
+                if (set.coin(n).exists(y, s)) {
+                    ++found;
+                    break;
+                }
+        EXPECT_EQ(found, it.value()) << it.key().toStdString();
+    }
+}
+
+TEST_F(ShippedFacts, GreekLettersOf2002StandExactlyOnTheListedDenominations) {
+    QHash<QString, QSet<int>> listed;
+    for (const auto& row : factsTable(QStringLiteral("pass3/greece_2002_letters.csv")))
+        listed[row.value(QStringLiteral("mint_letter"))].insert(row.value(QStringLiteral("denomination_cents")).toInt());
+    ASSERT_EQ(listed.size(), 3);
+    countryCoinSet* greece = country(QStringLiteral("gr"));
+    coinset& set = greece->coinset(0);
+    const int y = yearIndex(set, 2002);
+    QHash<QString, QSet<int>> found;
+    int unlettered = 0;
+    for (int s = 1; s <= set.numberOfStampPlaces(); ++s)
+        for (int n = 0; n < 8; ++n)
+            if (set.coin(n).exists(y, s)) {
+                const QString letter = set.getShortStampPlace(s, y, 1);
+                if (letter.size() == 1)
+                    found[letter].insert(set.coin(n).nominal());
+                else
+                    ++unlettered;
+            }
+    EXPECT_EQ(found, listed);
+    EXPECT_EQ(unlettered, 8) << "every denomination of 2002 also from Athens, without a letter";
+}
+
+// A variant is marked as struck for collector sets only exactly where the facts confirm (or infer from two
+// sources) it; where they only find no circulation striking, the variant says so in its mintage remark.
+TEST_F(ShippedFacts, SetOnlyMarksMatchTheFactsTable) {
+    QSet<QString> marked, unconfirmed;
+    auto key = [](const QString& code, int cents, int year) {
+        return QStringLiteral("%1 %2 %3").arg(code.toUpper()).arg(cents).arg(year);
+    };
+    QList<QHash<QString, QString>> rows = factsTable(QStringLiteral("sets_only.csv"));
+    for (auto& row : rows)
+        row.insert(QStringLiteral("evidence"), QStringLiteral("confirmed"));
+    rows += factsTable(QStringLiteral("pass3/sets_only_additions.csv"));
+    for (const auto& row : rows) {
+        const QString evidence = row.value(QStringLiteral("evidence"));
+        for (const QString& denomination : row.value(QStringLiteral("denomination")).split(QLatin1Char(' ')))
+            for (int year : factsYears(row.value(QStringLiteral("year")))) {
+                const QString k = key(row.value(QStringLiteral("code")), centsOf(denomination), year);
+                if (evidence.startsWith(QLatin1String("confirmed")) || evidence == QLatin1String("inferred"))
+                    marked.insert(k);
+                else
+                    unconfirmed.insert(k);
+            }
+    }
+    QSet<QString> foundMarked, foundVariants;
+    for (int i = 0; i < data().getNumberOfCountries(); ++i) {
+        countryCoinSet& c = data().countryCoinSetDirect(i);
+        forRegularVariants(c, [&](coinset& set, const coin& theCoin, int y, int s) {
+            const QString k = key(c.countryCode(), theCoin.nominal(), set.year(y).toInt());
+            foundVariants.insert(k);
+            if (theCoin.setOnly(y, s))
+                foundMarked.insert(k);
+            if (unconfirmed.contains(k)) {
+                EXPECT_FALSE(theCoin.setOnly(y, s)) << k.toStdString();
+                EXPECT_TRUE(theCoin.copiesComment(y, s, 1).contains(QStringLiteral("no circulation striking")))
+                    << k.toStdString();
+            }
+        });
+    }
+    EXPECT_TRUE(foundMarked.contains(key(QStringLiteral("it"), 2, 2018)));
+    EXPECT_TRUE(foundMarked.contains(key(QStringLiteral("va"), 200, 2026)));
+    EXPECT_FALSE(foundMarked.contains(key(QStringLiteral("va"), 50, 2026))) << "the Vatican's circulation coin";
+    EXPECT_TRUE((foundMarked - marked).isEmpty()) << "marked without facts: "
+                                                  << QStringList((foundMarked - marked).values()).join(", ").toStdString();
+    EXPECT_EQ(foundMarked, marked & foundVariants);
+}
+
+} // namespace

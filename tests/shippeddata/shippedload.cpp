@@ -1,0 +1,73 @@
+#include "shippedload.h"
+
+#include "core/programpaths.h"
+#include "files/fileerror.h"
+#include "files/textfile.h"
+#include "files/translations.h"
+#include "support/recorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+
+namespace {
+
+const QString kSource = QStringLiteral(COINBROOK_SOURCE_DIR);
+
+// The path of a picture that the reader loads while reading the line, or nothing.
+QString loadedPicture(const QString& line) {
+    static const QHash<QString, int> numberFields = {{QStringLiteral("FLS"), 0}, {QStringLiteral("FLG"), 0},
+                                                     {QStringLiteral("EMA"), 0}, {QStringLiteral("FRO"), 1},
+                                                     {QStringLiteral("FRG"), 1}, {QStringLiteral("PIC"), 2}};
+    const auto found = numberFields.find(line.left(3).toUpper());
+    if (found == numberFields.end())
+        return {};
+    return line.mid(4).section(QLatin1Char(' '), found.value());
+}
+
+void writePicture(const QString& folder, const QString& relative) {
+    const QString path = folder + QLatin1Char('/') + relative;
+    if (QFileInfo::exists(path))
+        return;
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QDir().mkpath(QFileInfo(path).path());
+    picture.save(path, "PNG");
+}
+
+} // namespace
+
+QStringList ShippedCatalogueLoad::files() {
+    QStringList names = {QStringLiteral("cbk_static.dat"), QStringLiteral("cbk_static2.dat")};
+    for (const QString& pattern : {QStringLiteral("cbk_static_lang_%1.dat"), QStringLiteral("cbk_static_lang2_%1.dat")})
+        for (int n = 2; n <= 19; ++n)
+            if (QFileInfo::exists(kSource + QStringLiteral("/data/") + pattern.arg(n)))
+                names.append(pattern.arg(n));
+    return names;
+}
+
+QStringList ShippedCatalogueLoad::lines(const QString& name) {
+    return readTextLines(kSource + QStringLiteral("/data/") + name).value_or(QStringList());
+}
+
+ShippedCatalogueLoad::ShippedCatalogueLoad() : m_folder(std::make_unique<QTemporaryDir>()) {
+    const QString folder = m_folder->path();
+    QDir().mkpath(folder + QStringLiteral("/data"));
+    for (const QString& name : QDir(kSource + QStringLiteral("/data")).entryList({QStringLiteral("cbk_*.dat")}))
+        QFile::copy(kSource + QStringLiteral("/data/") + name, folder + QStringLiteral("/data/") + name);
+    for (const QString& name : files())
+        for (const QString& line : lines(name))
+            if (const QString picture = loadedPicture(line); !picture.isEmpty())
+                writePicture(folder, picture);
+    setProgramFolder(folder);
+    Recorder recorder;
+    try {
+        initialiseTranslations();
+        for (const QString& name : files())
+            m_data.loadData(programPath(QStringLiteral("data/") + name), recorder);
+    } catch (const FileError& error) {
+        m_error = error.message();
+    }
+}
