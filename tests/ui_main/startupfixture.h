@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/programpaths.h"
+#include "support/guards.h"
 #include "support/recorder.h"
-#include "ui/shell/messagebox.h"
+#include "support/widgetguards.h"
+#include "ui/main/frmmain.h"
 #include "ui/shell/session.h"
 #include "ui/shell/startup.h"
 
@@ -17,9 +19,6 @@
 // A program run against the fixture catalogue, with its own settings file and data folder.
 struct StartUpFixture : ::testing::Test {
     void SetUp() override {
-        setProgramFolder(fixturePath(QStringLiteral("program")));
-        messageBox::setTestMode(true);
-        messageBox::clearShownBoxes();
         settingsPath = dir.filePath(QStringLiteral("cbk_system.dat"));
         QDir(dir.path()).mkdir(QStringLiteral("data"));
         writeSettings(QStringLiteral("SUD 0\r\nDPA ") + dataPath() + QStringLiteral("\r\n"));
@@ -27,7 +26,6 @@ struct StartUpFixture : ::testing::Test {
     void TearDown() override {
         startUp.reset();
         session.reset();
-        messageBox::setTestMode(false);
     }
     QString dataPath() const { return dir.filePath(QStringLiteral("data")); }
     bool inData(const QString& name) const { return QFile::exists(dataPath() + QLatin1Char('/') + name); }
@@ -43,6 +41,12 @@ struct StartUpFixture : ::testing::Test {
                 dialog->accept();
         });
     }
+    // A control of the main window, found by its name.
+    template <typename T> T* control(const char* name) const {
+        T* found = startUp->mainWindow()->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
     bool start() {
         session = std::make_unique<Session>();
         session->systemSettingsPath = settingsPath;
@@ -50,6 +54,10 @@ struct StartUpFixture : ::testing::Test {
         return startUp->begin();
     }
 
+    ProgramFolderGuard programFolder{fixturePath(QStringLiteral("program"))};
+    MessageBoxTestMode boxes;
+    // The start-up sets the language from the collection or the first-start window.
+    LanguageGuard languages;
     QTemporaryDir dir;
     QString settingsPath;
     std::unique_ptr<Session> session;
