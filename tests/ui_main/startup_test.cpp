@@ -86,7 +86,7 @@ TEST_F(StartUpTest, SaveNowWritesCollectionAndSettingsAndCanSwitchTheFolder) {
 TEST_F(StartUpTest, ABrokenCatalogueEndsTheStartWithTheFileMessage) {
     QTemporaryDir program;
     QDir(program.path()).mkdir(QStringLiteral("data"));
-    setProgramFolder(program.path());
+    const ProgramFolderGuard emptyProgram(program.path());
     acceptNextDialog();
     EXPECT_FALSE(start());
     EXPECT_EQ(startUp->mainWindow(), nullptr);
