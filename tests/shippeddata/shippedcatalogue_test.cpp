@@ -3,6 +3,7 @@
 // carry their path, so that the flag order can be checked too.
 
 #include "catalogueorder.h"
+#include "shippedload.h"
 #include "support/qtprinters.h"
 
 #include "core/programpaths.h"
@@ -34,40 +35,8 @@ const QString kVersion = QStringLiteral("2026.1 (12.12.2026)");
 const int kShippedLanguages[] = {0, 1, 2, 4, 5, 6};
 constexpr qint16 kNoTexts = 20; // a language without any text: getters then show what a language holds
 
-// The names of the shipped catalogue files, in the order the start-up reads them.
-QStringList catalogueFileNames() {
-    const QString before = programFolder();
-    setProgramFolder(kSource);
-    QStringList names;
-    for (const QString& path : catalogueFiles())
-        names.append(QFileInfo(path).fileName());
-    setProgramFolder(before);
-    return names;
-}
-
-QStringList shippedLines(const QString& name) {
-    return readTextLines(kSource + QStringLiteral("/data/") + name).value_or(QStringList());
-}
-
-// The path of a picture that the reader loads while reading the line, or nothing.
-QString loadedPicture(const QString& line) {
-    static const QHash<QString, int> numberFields = {{QStringLiteral("FLS"), 0}, {QStringLiteral("FLG"), 0},
-                                                     {QStringLiteral("EMA"), 0}, {QStringLiteral("FRO"), 1},
-                                                     {QStringLiteral("FRG"), 1}, {QStringLiteral("PIC"), 2}};
-    const auto found = numberFields.find(line.left(3).toUpper());
-    if (found == numberFields.end())
-        return {};
-    return line.mid(4).section(QLatin1Char(' '), found.value());
-}
-
-void writePicture(const QString& folder, const QString& relative) {
-    QImage picture(4, 4, QImage::Format_RGB32);
-    picture.fill(Qt::darkBlue);
-    picture.setText(QStringLiteral("path"), relative);
-    const QString path = folder + QLatin1Char('/') + relative;
-    QDir().mkpath(QFileInfo(path).path());
-    ASSERT_TRUE(picture.save(path, "PNG")) << path.toStdString();
-}
+QStringList catalogueFileNames() { return ShippedCatalogueLoad::files(); }
+QStringList shippedLines(const QString& name) { return ShippedCatalogueLoad::lines(name); }
 
 // The years (as numbers) in which a coin has a variant, with the stamping places of each.
 QMap<int, QList<int>> variantYears(const coinset& set, const coin& theCoin) {
@@ -81,54 +50,28 @@ QMap<int, QList<int>> variantYears(const coinset& set, const coin& theCoin) {
 
 class ShippedCatalogue : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_folder = std::make_unique<QTemporaryDir>();
-        const QString folder = s_folder->path();
-        QDir().mkpath(folder + QStringLiteral("/data"));
-        for (const QString& name : QDir(kSource + QStringLiteral("/data")).entryList({QStringLiteral("cbk_*.dat")}))
-            QFile::copy(kSource + QStringLiteral("/data/") + name, folder + QStringLiteral("/data/") + name);
-        for (const QString& name : catalogueFileNames())
-            for (const QString& line : shippedLines(name))
-                if (const QString picture = loadedPicture(line); !picture.isEmpty())
-                    writePicture(folder, picture);
-        setProgramFolder(folder);
-        s_data = std::make_unique<Data>();
-        s_recorder = std::make_unique<Recorder>();
-        try {
-            initialiseTranslations();
-            for (const QString& name : catalogueFileNames())
-                loadData(*s_data, programPath(QStringLiteral("data/") + name), *s_recorder);
-        } catch (const FileError& error) {
-            s_loadError = error.message();
-        }
-    }
-    static void TearDownTestSuite() {
-        s_data.reset();
-        s_recorder.reset();
-        s_folder.reset();
-    }
+    static void SetUpTestSuite() { s_load = std::make_unique<ShippedCatalogueLoad>(); }
+    static void TearDownTestSuite() { s_load.reset(); }
     void SetUp() override {
-        ASSERT_TRUE(s_loadError.isEmpty()) << s_loadError.toStdString();
+        ASSERT_TRUE(s_load->error().isEmpty()) << s_load->error().toStdString();
         setLanguage(1);
         setSecondLanguage(kNoTexts);
     }
     LanguageGuard languages;
 
-    static Data& data() { return *s_data; }
+    static Data& data() { return s_load->data(); }
+    static const Recorder& recorder() { return s_load->recorder(); }
 
-    static inline std::unique_ptr<QTemporaryDir> s_folder;
-    static inline std::unique_ptr<Data> s_data;
-    static inline std::unique_ptr<Recorder> s_recorder;
-    static inline QString s_loadError;
+    static inline std::unique_ptr<ShippedCatalogueLoad> s_load;
 };
 
 TEST_F(ShippedCatalogue, LoadsWithoutAnyMessage) {
-    for (const Recorder::Message& message : s_recorder->messages)
+    for (const Recorder::Message& message : recorder().messages)
         ADD_FAILURE() << message.title.toStdString() << ": " << message.text.toStdString();
     EXPECT_EQ(data().version(), kVersion);
     EXPECT_EQ(data().versionAdditionalCoins(), kVersion);
     EXPECT_EQ(data().getNumberOfCountries(), 25);
-    EXPECT_EQ(s_recorder->newCountries, (QVector<int>{15, 16, 17, 18, 19, 20, 21, 22, 23, 24}));
+    EXPECT_EQ(recorder().newCountries, (QVector<int>{15, 16, 17, 18, 19, 20, 21, 22, 23, 24}));
     EXPECT_EQ(data().additionalCoinsEnd(), 2026);
 }
 
@@ -147,7 +90,7 @@ TEST_F(ShippedCatalogue, LinesFollowTheOrderTheReaderReliesOn) {
 }
 
 TEST_F(ShippedCatalogue, FlagsStandWhereTheTabIconsLookForThem) {
-    const QVector<QImage>& flags = s_recorder->flagPictures;
+    const QVector<QImage>& flags = recorder().flagPictures;
     ASSERT_EQ(flags.size(), 52);
     auto at = [&](int position) { return flags[position - 1].text(QStringLiteral("path")); };
     for (int p = 0; p < data().getNumberOfCountries(); ++p) {

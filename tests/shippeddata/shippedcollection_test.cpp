@@ -7,6 +7,7 @@
 #include "shippedload.h"
 
 #include "files/collectionobserver.h"
+#include "files/datafiles.h"
 #include "files/translations.h"
 #include "model/countrycoinset.h"
 #include "support/recorder.h"
@@ -68,7 +69,7 @@ TEST(ShippedCollection, ACollectionOfTheFormerCatalogueKeepsEveryCountInItsCoin)
     setSecondLanguage(1);
     const QString path = fixturePath(QStringLiteral("collections/catalogue2026_1/cbk_user.dat"));
     QuietCollectionLoad observer;
-    ASSERT_EQ(data.loadUserData(path, observer), 25);
+    ASSERT_EQ(loadUserData(data, path, observer), 25);
     EXPECT_TRUE(data.professional());
 
     int notes = 0;

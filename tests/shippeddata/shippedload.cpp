@@ -1,10 +1,12 @@
 #include "shippedload.h"
 
 #include "core/programpaths.h"
+#include "files/cataloguefiles.h"
+#include "files/datafiles.h"
 #include "files/fileerror.h"
 #include "files/textfile.h"
 #include "files/translations.h"
-#include "support/recorder.h"
+#include "support/guards.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,8 +33,9 @@ void writePicture(const QString& folder, const QString& relative) {
     const QString path = folder + QLatin1Char('/') + relative;
     if (QFileInfo::exists(path))
         return;
-    QImage picture(2, 2, QImage::Format_RGB32);
+    QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
+    picture.setText(QStringLiteral("path"), relative);
     QDir().mkpath(QFileInfo(path).path());
     picture.save(path, "PNG");
 }
@@ -40,11 +43,10 @@ void writePicture(const QString& folder, const QString& relative) {
 } // namespace
 
 QStringList ShippedCatalogueLoad::files() {
-    QStringList names = {QStringLiteral("cbk_static.dat"), QStringLiteral("cbk_static2.dat")};
-    for (const QString& pattern : {QStringLiteral("cbk_static_lang_%1.dat"), QStringLiteral("cbk_static_lang2_%1.dat")})
-        for (int n = 2; n <= 19; ++n)
-            if (QFileInfo::exists(kSource + QStringLiteral("/data/") + pattern.arg(n)))
-                names.append(pattern.arg(n));
+    const ProgramFolderGuard shipped(kSource);
+    QStringList names;
+    for (const QString& path : catalogueFiles())
+        names.append(QFileInfo(path).fileName());
     return names;
 }
 
@@ -62,11 +64,10 @@ ShippedCatalogueLoad::ShippedCatalogueLoad() : m_folder(std::make_unique<QTempor
             if (const QString picture = loadedPicture(line); !picture.isEmpty())
                 writePicture(folder, picture);
     setProgramFolder(folder);
-    Recorder recorder;
     try {
         initialiseTranslations();
         for (const QString& name : files())
-            m_data.loadData(programPath(QStringLiteral("data/") + name), recorder);
+            loadData(m_data, programPath(QStringLiteral("data/") + name), m_recorder);
     } catch (const FileError& error) {
         m_error = error.message();
     }

@@ -3,6 +3,7 @@
 #include "ui/controls/screen.h"
 #include "ui/controls/tabstrip.h"
 #include "ui/main/frmmain.h"
+#include "ui/main/pages/allcoinspage.h"
 #include "ui_main/startupfixture.h"
 
 #include <QLabel>
@@ -18,78 +19,112 @@ struct MainWindowTest : StartUpFixture {
         ASSERT_TRUE(start());
         main = startUp->mainWindow();
         ASSERT_NE(main, nullptr);
+        tbsOptions = control<TabStrip>("tbsOptions");
     }
     void TearDown() override {
-        messageBox::queueAnswer(messageBox::Answer::Yes);
-        main->cmdCancel->click();
+        if (main) {
+            messageBox::queueAnswer(messageBox::Answer::Yes);
+            control<QPushButton>("cmdCancel")->click();
+        }
         StartUpFixture::TearDown();
     }
+    bool flagShown(int displayIndex) const {
+        return control<AnimationView>(QStringLiteral("dxgFlag_%1").arg(displayIndex).toLatin1().constData())->isVisibleTo(main);
+    }
     frmMain* main = nullptr;
+    TabStrip* tbsOptions = nullptr;
 };
 
 TEST_F(MainWindowTest, CtrlTabWrapsAroundAndOtherModifiersDoNothing) {
-    const int last = main->tbsOptions->count();
-    main->tbsOptions->setSelectedTab(last);
+    const int last = tbsOptions->count();
+    tbsOptions->setSelectedTab(last);
     QTest::keyClick(main, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(main->tbsOptions->selectedTab(), last);
+    EXPECT_EQ(tbsOptions->selectedTab(), last);
     QTest::keyClick(main, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(main->tbsOptions->selectedTab(), 1);
+    EXPECT_EQ(tbsOptions->selectedTab(), 1);
     QTest::keyClick(main, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(main->tbsOptions->selectedTab(), 2);
+    EXPECT_EQ(tbsOptions->selectedTab(), 2);
 }
 
 TEST_F(MainWindowTest, SelectingEachKindOfTab) {
     const TabModel tabs = main->tabModel();
-    main->tbsOptions->setSelectedTab(tabs.countryTab(1));
-    EXPECT_EQ(main->currentCountry, 1);
+    tbsOptions->setSelectedTab(tabs.countryTab(1));
+    EXPECT_EQ(main->pageState().currentCountry, 1);
     EXPECT_EQ(main->property("helpTopic").toInt(), 2400);
-    EXPECT_EQ(main->tbsCountryPage->count(), 3) << "two coin sets and the additional coins";
-    EXPECT_TRUE(main->flagViews[1]->isVisibleTo(main));
+    EXPECT_EQ(control<TabStrip>("tbsCountryPage")->count(), 3) << "two coin sets and the additional coins";
+    EXPECT_TRUE(flagShown(1));
 
-    main->tbsOptions->setSelectedTab(tabs.nominalTab(7));
-    EXPECT_EQ(main->currentCountry, -1);
+    tbsOptions->setSelectedTab(tabs.nominalTab(7));
+    EXPECT_EQ(main->pageState().currentCountry, -1);
     EXPECT_EQ(main->property("helpTopic").toInt(), 2500);
-    EXPECT_EQ(main->tbsCoins->count(), 2) << "the 2 euro coin exists in two coin sets";
-    EXPECT_FALSE(main->flagViews[1]->isVisibleTo(main));
+    EXPECT_EQ(control<TabStrip>("tbsCoins")->count(), 2) << "the 2 euro coin exists in two coin sets";
+    EXPECT_FALSE(flagShown(1));
 
-    main->tbsOptions->setSelectedTab(tabs.additionalCoinsTab());
+    tbsOptions->setSelectedTab(tabs.additionalCoinsTab());
     EXPECT_EQ(main->property("helpTopic").toInt(), 7000);
     QStringList years;
-    for (int t = 1; t <= main->tbsAdditionalCoins->count(); ++t)
-        years << main->tbsAdditionalCoins->caption(t);
+    for (int t = 1; t <= control<TabStrip>("tbsAdditionalCoins")->count(); ++t)
+        years << control<TabStrip>("tbsAdditionalCoins")->caption(t);
     EXPECT_EQ(years, (QStringList{QStringLiteral("2005*"), QStringLiteral("2005/2"), QStringLiteral("2005"), QStringLiteral("2004")}));
-    EXPECT_EQ(frmMain::tabYear(years[1]), 2005);
-    EXPECT_TRUE(frmMain::tabIsSecondCoin(years[1]));
-    EXPECT_TRUE(frmMain::tabIsSpecial(years[0]));
-    EXPECT_FALSE(frmMain::tabIsSpecial(years[2]));
+    EXPECT_EQ(AllCoinsPage::tabYear(years[1]), 2005);
+    EXPECT_TRUE(AllCoinsPage::tabIsSecondCoin(years[1]));
+    EXPECT_TRUE(AllCoinsPage::tabIsSpecial(years[0]));
+    EXPECT_FALSE(AllCoinsPage::tabIsSpecial(years[2]));
 
-    main->tbsOptions->setSelectedTab(tabs.reportsTab());
+    tbsOptions->setSelectedTab(tabs.reportsTab());
     EXPECT_EQ(main->property("helpTopic").toInt(), 2700);
 }
 
 TEST_F(MainWindowTest, InnerTabPreferenceFollowsTheUsersChoice) {
     Data& data = session->data;
     data.setCountryTabsDefaultTab(1);
-    main->tbsOptions->setSelectedTab(main->tabModel().countryTab(2));
-    EXPECT_EQ(main->tbsCountryPage->selectedTab(), 1) << "Finland has no additional coins";
+    tbsOptions->setSelectedTab(main->tabModel().countryTab(2));
+    EXPECT_EQ(control<TabStrip>("tbsCountryPage")->selectedTab(), 1) << "Finland has no additional coins";
     EXPECT_EQ(data.countryTabsDefaultTab(), 1) << "the preference stays with the additional coins";
-    main->tbsOptions->setSelectedTab(main->tabModel().countryTab(1));
-    EXPECT_EQ(main->tbsCountryPage->selectedTab(), 3);
-    main->tbsCountryPage->setSelectedTab(2);
-    EXPECT_EQ(main->currentCoinSet, 1);
+    tbsOptions->setSelectedTab(main->tabModel().countryTab(1));
+    EXPECT_EQ(control<TabStrip>("tbsCountryPage")->selectedTab(), 3);
+    control<TabStrip>("tbsCountryPage")->setSelectedTab(2);
+    EXPECT_EQ(main->pageState().currentCoinSet, 1);
     EXPECT_EQ(data.countryTabsDefaultTab(), 0);
 }
 
 TEST_F(MainWindowTest, AdditionalCoinsTabComesAndGoes) {
-    const int before = main->tbsOptions->count();
+    const int before = tbsOptions->count();
     session->data.setDisplayNoAdditionalcoins(true);
     main->refreshForAdditionalCoinsHideSetting();
-    EXPECT_EQ(main->tbsOptions->count(), before - 1);
+    EXPECT_EQ(tbsOptions->count(), before - 1);
     EXPECT_EQ(main->tabModel().kindOf(before - 2), TabModel::Kind::Nominal);
     session->data.setDisplayNoAdditionalcoins(false);
     main->refreshForAdditionalCoinsHideSetting();
-    EXPECT_EQ(main->tbsOptions->count(), before);
-    EXPECT_EQ(main->tbsOptions->selectedTab(), 1);
+    EXPECT_EQ(tbsOptions->count(), before);
+    EXPECT_EQ(tbsOptions->selectedTab(), 1);
+}
+
+TEST_F(MainWindowTest, ASettingsChangeReachesTheTabsOnlyWhenItMatters) {
+    const int before = tbsOptions->count();
+    tbsOptions->setSelectedTab(3);
+    Q_EMIT main->notifier().settingsChanged();
+    EXPECT_EQ(tbsOptions->selectedTab(), 3) << "nothing the tabs show changed";
+    session->data.setDisplayNoAdditionalcoins(true);
+    Q_EMIT main->notifier().settingsChanged();
+    EXPECT_EQ(tbsOptions->count(), before - 1);
+    EXPECT_EQ(main->pageState().ADDITIONAL_COINS, 0);
+    EXPECT_EQ(tbsOptions->selectedTab(), 1);
+}
+
+TEST_F(MainWindowTest, ChangeLanguageRecaptionsTheFrameAndThePages) {
+    const TabModel tabs = main->tabModel();
+    const QString nominal = tbsOptions->caption(tabs.nominalTab(0));
+    tbsOptions->setSelectedTab(tabs.countryTab(1));
+    const QString innerTab = control<TabStrip>("tbsCountryPage")->caption(1);
+    setLanguage(1);
+    main->changeLanguage();
+    EXPECT_EQ(control<QPushButton>("cmdSave")->text(), QStringLiteral("Save"));
+    EXPECT_EQ(control<QPushButton>("cmdCancel")->text(), translate(QStringLiteral("CANCEL")));
+    EXPECT_EQ(tbsOptions->caption(1), translate(QStringLiteral("EURO_TAB")));
+    EXPECT_EQ(tbsOptions->caption(tabs.countryTab(1)), session->data.countryCoinSet(1)->name(1));
+    EXPECT_EQ(tbsOptions->caption(tabs.nominalTab(0)), nominal) << "coin names have no language";
+    EXPECT_EQ(control<TabStrip>("tbsCountryPage")->caption(1), innerTab) << "pages are rebuilt when next shown";
 }
 
 TEST_F(MainWindowTest, TitleAndLanguageRound) {
@@ -101,12 +136,12 @@ TEST_F(MainWindowTest, TitleAndLanguageRound) {
     EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" Anna")));
     const int start = language();
     ASSERT_EQ(start, 0) << "the first-start window chose the first language";
-    EXPECT_EQ(main->cmdSave->text(), QStringLiteral("Speichern"));
-    QTest::mouseDClick(main->lblEuroCoins, Qt::LeftButton);
+    EXPECT_EQ(control<QPushButton>("cmdSave")->text(), QStringLiteral("Speichern"));
+    QTest::mouseDClick(control<QLabel>("lblEuroCoins"), Qt::LeftButton);
     EXPECT_EQ(language(), 1);
-    EXPECT_EQ(main->cmdSave->text(), QStringLiteral("Save")) << "the window is captioned anew";
+    EXPECT_EQ(control<QPushButton>("cmdSave")->text(), QStringLiteral("Save")) << "the window is captioned anew";
     for (int i = 1; i < 15; ++i)
-        QTest::mouseDClick(main->lblEuroCoins, Qt::LeftButton);
+        QTest::mouseDClick(control<QLabel>("lblEuroCoins"), Qt::LeftButton);
     EXPECT_EQ(language(), start) << "fifteen double clicks come back";
 }
 

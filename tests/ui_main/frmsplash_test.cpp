@@ -1,3 +1,5 @@
+#include "files/translations.h"
+#include "support/guards.h"
 #include "support/recorder.h"
 #include "ui/controls/animationview.h"
 #include "ui/main/frmsplash.h"
@@ -9,8 +11,14 @@
 
 namespace {
 
-TEST(Splash, ProgressCountsPassesAndStopsAtTheMaximum) {
-    useProgramFolder(QStringLiteral("program"));
+// The fixture program's translations; loading them sets the languages, which the guard puts back.
+struct Splash : ::testing::Test {
+    void SetUp() override { initialiseTranslations(); }
+    LanguageGuard languages;
+    ProgramFolderGuard programFolder{fixturePath(QStringLiteral("program"))};
+};
+
+TEST_F(Splash, ProgressCountsPassesAndStopsAtTheMaximum) {
     bool shift = false;
     frmSplash splash(&shift);
     EXPECT_EQ(splash.lblProductName->text(), QStringLiteral("Coinbrook"));
@@ -26,8 +34,7 @@ TEST(Splash, ProgressCountsPassesAndStopsAtTheMaximum) {
     EXPECT_EQ(splash.progress->value(), splash.progress->maximum());
 }
 
-TEST(Splash, AKeyClosesItAndShiftIsRemembered) {
-    useProgramFolder(QStringLiteral("program"));
+TEST_F(Splash, AKeyClosesItAndShiftIsRemembered) {
     bool shift = false;
     frmSplash splash(&shift);
     splash.show();

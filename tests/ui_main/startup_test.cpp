@@ -18,8 +18,8 @@ TEST_F(StartUpTest, AnEmptyDataFolderStartsANewCollectionSavedAtTheEnd) {
     EXPECT_TRUE(main->isVisible());
     EXPECT_FALSE(startUp->chooser()->isVisible());
     EXPECT_EQ(session->userFileName, QStringLiteral("cbk_user.dat"));
-    EXPECT_EQ(main->tbsOptions->count(), 15 + 8 + 1 + 2);
-    EXPECT_EQ(main->tbsOptions->selectedTab(), 1);
+    EXPECT_EQ(control<TabStrip>("tbsOptions")->count(), 15 + 8 + 1 + 2);
+    EXPECT_EQ(control<TabStrip>("tbsOptions")->selectedTab(), 1);
     EXPECT_TRUE(session->data.trackChanges());
     EXPECT_EQ(session->data.missingCoinMode(), 4);
     EXPECT_FALSE(inData(QStringLiteral("cbk_user.dat")));
@@ -58,10 +58,10 @@ TEST_F(StartUpTest, CancelWithYesWritesNothing) {
     frmMain* main = startUp->mainWindow();
     QFile::remove(settingsPath);
     messageBox::queueAnswer(messageBox::Answer::No);
-    main->cmdCancel->click();
+    control<QPushButton>("cmdCancel")->click();
     EXPECT_TRUE(main->isVisible()) << "No keeps the program running";
     messageBox::queueAnswer(messageBox::Answer::Yes);
-    main->cmdCancel->click();
+    control<QPushButton>("cmdCancel")->click();
     EXPECT_FALSE(main->isVisible());
     EXPECT_FALSE(inData(QStringLiteral("cbk_user.dat")));
     EXPECT_FALSE(QFile::exists(settingsPath));
@@ -71,7 +71,7 @@ TEST_F(StartUpTest, SaveNowWritesCollectionAndSettingsAndCanSwitchTheFolder) {
     acceptNextDialog();
     ASSERT_TRUE(start());
     frmMain* main = startUp->mainWindow();
-    main->cmdSave->click();
+    control<QPushButton>("cmdSave")->click();
     EXPECT_TRUE(inData(QStringLiteral("cbk_user.dat")));
     QDir(dir.path()).mkdir(QStringLiteral("other"));
     main->saveNow(dir.filePath(QStringLiteral("other")));
@@ -80,13 +80,13 @@ TEST_F(StartUpTest, SaveNowWritesCollectionAndSettingsAndCanSwitchTheFolder) {
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("DPA " + dir.filePath(QStringLiteral("other")).toUtf8()));
     messageBox::queueAnswer(messageBox::Answer::Yes);
-    main->cmdCancel->click();
+    control<QPushButton>("cmdCancel")->click();
 }
 
 TEST_F(StartUpTest, ABrokenCatalogueEndsTheStartWithTheFileMessage) {
     QTemporaryDir program;
     QDir(program.path()).mkdir(QStringLiteral("data"));
-    setProgramFolder(program.path());
+    const ProgramFolderGuard emptyProgram(program.path());
     acceptNextDialog();
     EXPECT_FALSE(start());
     EXPECT_EQ(startUp->mainWindow(), nullptr);

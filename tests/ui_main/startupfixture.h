@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/programpaths.h"
+#include "support/guards.h"
 #include "support/recorder.h"
 #include "support/widgetguards.h"
+#include "ui/main/frmmain.h"
 #include "ui/shell/messagebox.h"
 #include "ui/shell/session.h"
 #include "ui/shell/startup.h"
@@ -16,9 +18,6 @@
 // A program run against the fixture catalogue, with its own settings file and data folder.
 struct StartUpFixture : ::testing::Test {
     void SetUp() override {
-        setProgramFolder(fixturePath(QStringLiteral("program")));
-        messageBox::setTestMode(true);
-        messageBox::clearShownBoxes();
         settingsPath = dir.filePath(QStringLiteral("cbk_system.dat"));
         QDir(dir.path()).mkdir(QStringLiteral("data"));
         writeSettings(QStringLiteral("SUD 0\r\nDPA ") + dataPath() + QStringLiteral("\r\n"));
@@ -26,7 +25,6 @@ struct StartUpFixture : ::testing::Test {
     void TearDown() override {
         startUp.reset();
         session.reset();
-        messageBox::setTestMode(false);
     }
     QString dataPath() const { return dir.filePath(QStringLiteral("data")); }
     bool inData(const QString& name) const { return QFile::exists(dataPath() + QLatin1Char('/') + name); }
@@ -39,6 +37,12 @@ struct StartUpFixture : ::testing::Test {
     DialogTestMode dialogs;
     // Accepts the next modal window the program runs (the first-start window).
     static void acceptNextDialog() { dialogRunner::queueResult(QDialog::Accepted); }
+    // A control of the main window, found by its name.
+    template <typename T> T* control(const char* name) const {
+        T* found = startUp->mainWindow()->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
     bool start() {
         session = std::make_unique<Session>();
         session->systemSettingsPath = settingsPath;
@@ -46,6 +50,10 @@ struct StartUpFixture : ::testing::Test {
         return startUp->begin();
     }
 
+    ProgramFolderGuard programFolder{fixturePath(QStringLiteral("program"))};
+    MessageBoxTestMode boxes;
+    // The start-up sets the language from the collection or the first-start window.
+    LanguageGuard languages;
     QTemporaryDir dir;
     QString settingsPath;
     std::unique_ptr<Session> session;

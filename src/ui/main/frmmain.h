@@ -1,22 +1,24 @@
 #pragma once
 
 #include "stats/changetracking.h"
+#include "ui/main/changenotifier.h"
+#include "ui/main/pages/pagestate.h"
 #include "ui/main/tabmodel.h"
 
-#include <QVector>
 #include <QWidget>
 
 struct Session;
-class AnimationView;
-class ImageList;
-class QLabel;
-class QPushButton;
+class AllCoinsPage;
+class CountryPage;
+class IntroPage;
 class QStackedWidget;
+class ReportsPage;
 class TabStrip;
 class frmSplash;
 class frmUser;
 
-// The main window: the outer tab strip with the intro, country, nominal, additional-coins and reports pages.
+// The main window's frame: the outer tab strip tbsOptions over a stack of pages (intro, country, the
+// nominal and additional-coins pages, reports), the routing from a tab to its page, load and save.
 class frmMain : public QWidget {
     Q_OBJECT
 public:
@@ -33,63 +35,22 @@ public:
     void cancel();
 
     void changeTitel();
-    // Re-captions the outer tabs and the intro buttons in the current language, then the title.
+    // Tells every view that the language changed: the outer tabs, the pages' captions, the help file and
+    // the title follow it.
     void changeLanguage();
     // The font of the heading labels: "MS Sans Serif" for languages 3, 10, 12 and 14, else "Arial".
     void changeFont(const QString& fontName);
+    // Adds or removes the additional-coins tab after the setting changed; runs on every settingsChanged.
     void refreshForAdditionalCoinsHideSetting();
     void saveWindowPlacement();
     void restoreWindowPlacement();
     void buildOuterTabs();
-    void buildAdditionalCoinsTabs();
     TabModel tabModel() const;
 
-    static int tabYear(const QString& caption);
-    static bool tabIsSpecial(const QString& caption);
-    static bool tabIsSecondCoin(const QString& caption);
-
-    // Page state.
-    int ADDITIONAL_COINS = 1;
-    int currentCountry = -1;
-    int lastCountry = 0;
-    int lastCountryPageTab = 0;
-    int currentCoinSet = 0;
-    int selectedCoin = -1;
-    int lastSelectedCoin = 0;
-    int countriesOffset = 0;
-    int additionalCoinsOffset = 0;
-    int currentDetailTab = 0;
-    int notesDisplayIndex = -1;
-
+    const PageState& pageState() const { return m_state; }
+    ChangeNotifier& notifier() { return m_notifier; }
     // The statistic values at the start of the tracking period, taken at start-up.
-    TrackerSnapshot initialSnapshot;
-
-    TabStrip* tbsOptions;
-    QStackedWidget* m_pages;
-    QWidget* fraIntro;
-    QLabel* lblIntroVersion;
-    QPushButton* cmdSave;
-    QPushButton* cmdCancel;
-    AnimationView* dxgContent;
-    QWidget* fraCountryPage;
-    QLabel* lblEuroCoins;
-    QLabel* lblCountry;
-    TabStrip* tbsCountryPage;
-    QWidget* fraCoins;
-    QWidget* fraCoins2;
-    QWidget* fraYears;
-    QLabel* lblYearsTitle;
-    AnimationView* dxgYears;
-    QWidget* fraCoinsAll;
-    QLabel* lblCoinName;
-    TabStrip* tbsCoins;
-    TabStrip* tbsAdditionalCoins;
-    QPushButton* cmdFirstCountries;
-    QPushButton* cmdLastCountries;
-    AnimationView* dxgCoinsAll;
-    AnimationView* dxgEuropeFlag;
-    QWidget* fraReports;
-    QVector<AnimationView*> flagViews; // one per catalogue country; view d shows the flag of display index d
+    const TrackerSnapshot& initialSnapshot() const { return m_initialSnapshot; }
 
 Q_SIGNALS:
     // The collection was left; the program ends.
@@ -98,29 +59,14 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* buildIntroPage();
-    QWidget* buildCountryPage();
-    QWidget* buildCoinsAllPage();
     void outerTabClicked();
-    void showIntro();
-    void showCountry(int tab);
-    void showNominal(int tab);
-    void showAdditionalCoins();
-    void showReports();
-    void rebuildCountryInnerTabs(int displayIndex);
-    void selectPreferredInnerTab(int displayIndex);
-    void countryInnerTabClicked();
-    void showCoinsOrYears(bool coins);
-    void coinPageTabClicked();
-    void yearTabClicked();
-    void updatePagingButtons();
+    void showPage(QWidget* page, int helpTopic);
+    // The frame's part of a language change: the outer tabs, the help file, the title.
+    void recaption();
     void setHelpContext(int topic);
     void languageDoubleClicked();
-    void hideFlagOf(int displayIndex);
-    void showFlagOf(int displayIndex);
     void loadFlagAnimations(frmSplash& splash);
     bool loadEuropeFlag();
     void applyNewCollectionDefaults();
@@ -131,6 +77,15 @@ private:
     void finishLoading();
 
     Session& m_session;
+    PageState m_state;
+    ChangeNotifier m_notifier;
+    TrackerSnapshot m_initialSnapshot;
+    TabStrip* tbsOptions;
+    QStackedWidget* m_pages;
+    IntroPage* m_intro;
+    CountryPage* m_country;
+    AllCoinsPage* m_allCoins;
+    ReportsPage* m_reports;
     bool m_cancelled = false;
     bool m_saveOnClose = false;
     qint16 m_knownCountries = 0;

@@ -7,19 +7,21 @@
 #include "files/fileerror.h"
 #include "files/opencollection.h"
 #include "stats/statistic.h"
-#include "ui/controls/animationview.h"
 #include "ui/controls/tabstrip.h"
 #include "ui/dialogs/frmfirst.h"
 #include "ui/dialogs/frmuser.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/frmsplash.h"
+#include "ui/main/pages/allcoinspage.h"
+#include "ui/main/pages/countrypage.h"
+#include "ui/main/pages/intropage.h"
+#include "ui/main/pages/reportspage.h"
 #include "ui/pictures/picturerenderer.h"
 #include "ui/shell/dialogrunner.h"
 #include "ui/shell/errorbox.h"
 #include "ui/shell/session.h"
 
 #include <QFileInfo>
-#include <QLabel>
 
 namespace {
 
@@ -31,11 +33,11 @@ FileError animationMissing(const QString& path) { return FileError(path, 0, QStr
 bool frmMain::load(frmUser* chooser) {
     Data& data = m_session.data;
     initialiseImageLibrary();
-    notesDisplayIndex = -1;
+    m_state.notesDisplayIndex = -1;
     setMinimumSize(size());
     if (chooser)
         chooser->close();
-    lblIntroVersion->setText(programVersionText());
+    m_intro->setVersionText(programVersionText());
     const bool exists = QFileInfo::exists(m_session.collectionPath());
     frmSplash splash(&m_session.shiftPressed);
     try {
@@ -48,8 +50,8 @@ bool frmMain::load(frmUser* chooser) {
         openAndSnapshot(splash, exists);
         if (!exists)
             applyNewCollectionDefaults();
-        currentDetailTab = data.coinDetailTabsDefaultTab() < 1 ? 4 : data.coinDetailTabsDefaultTab();
-        ADDITIONAL_COINS = data.displayNoAdditionalcoins() ? 0 : 1;
+        m_state.currentDetailTab = data.coinDetailTabsDefaultTab() < 1 ? 4 : data.coinDetailTabsDefaultTab();
+        m_state.ADDITIONAL_COINS = data.displayNoAdditionalcoins() ? 0 : 1;
         buildOuterTabs();
         loadFlagAnimations(splash);
         if (!loadEuropeFlag())
@@ -76,7 +78,7 @@ bool frmMain::askFirstStart() {
     changeFont(headingFontFor(language()));
     dialogRunner::run(first);
     m_session.data.setProfessional(first.profiSelected());
-    currentDetailTab = 4;
+    m_state.currentDetailTab = 4;
     return true;
 }
 
@@ -85,13 +87,13 @@ void frmMain::openAndSnapshot(frmSplash& splash, bool exists) {
     m_knownCountries =
         openCollection(data, exists ? m_session.collectionPath() : QString(), splash, Translations::AlreadyLoaded);
     if (!exists) {
-        initialSnapshot = startTrackingNewCollection(data);
+        m_initialSnapshot = startTrackingNewCollection(data);
         return;
     }
     if (!splash.headingFont.isEmpty())
         changeFont(splash.headingFont);
     Statistic statistic(data);
-    initialSnapshot = takeTrackerSnapshot(data, statistic);
+    m_initialSnapshot = takeTrackerSnapshot(data, statistic);
 }
 
 void frmMain::applyNewCollectionDefaults() {
@@ -113,29 +115,21 @@ void frmMain::applyNewCollectionDefaults() {
 void frmMain::loadFlagAnimations(frmSplash& splash) {
     Data& data = m_session.data;
     splash.setProgressCaption(translate(QStringLiteral("LOAD_ANIMATIONS")));
-    qDeleteAll(flagViews);
-    flagViews.clear();
+    m_country->clearFlags();
     const int visible = data.getNumberOfVisibleCountries();
     for (int i = 0; i < data.getNumberOfCountries(); ++i) {
-        auto* view = new AnimationView(lblEuroCoins->parentWidget());
-        view->setObjectName(QStringLiteral("dxgFlag_%1").arg(i));
-        view->setGeometry(8, 4, 105, 49);
-        view->setVisible(false);
-        flagViews.append(view);
-        if (i < visible) {
-            const QString path = programPath(data.countryCoinSet(i)->flag());
-            if (!view->loadFile(path))
-                throw animationMissing(path);
-        }
+        const QString path = i < visible ? programPath(data.countryCoinSet(i)->flag()) : QString();
+        if (!m_country->addFlag(path))
+            throw animationMissing(path);
         splash.addCountry();
     }
 }
 
+// The three views of the Europe flag, in this order; the first that fails ends the start.
 bool frmMain::loadEuropeFlag() {
     const QString path = programPath(m_session.data.europeFlag());
-    for (AnimationView* view : {dxgEuropeFlag, dxgCoinsAll, dxgContent})
-        if (!view->loadFile(path))
-            throw animationMissing(path);
+    if (!m_reports->loadEuropeFlag(path) || !m_allCoins->loadEuropeFlag(path) || !m_intro->loadEuropeFlag(path))
+        throw animationMissing(path);
     return true;
 }
 
@@ -149,5 +143,5 @@ void frmMain::finishLoading() {
         setWindowState(windowState() | Qt::WindowFullScreen);
     }
     const QString version = data.version();
-    lblIntroVersion->setText(lblIntroVersion->text() + QStringLiteral(" / ") + version.left(version.indexOf(QStringLiteral(" ("))));
+    m_intro->appendToVersionText(QStringLiteral(" / ") + version.left(version.indexOf(QStringLiteral(" ("))));
 }

@@ -24,7 +24,7 @@ void frmMain::saveNow(const QString& newDataPath) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Data& data = m_session.data;
     BoxMessages messages(this);
-    data.setCoinDetailTabsDefaultTab(static_cast<qint32>(currentDetailTab));
+    data.setCoinDetailTabsDefaultTab(static_cast<qint32>(m_state.currentDetailTab));
     saveUserData(data, m_session.collectionPath(), messages);
     if (!newDataPath.isEmpty())
         data.setDataPath(newDataPath);

@@ -1,4 +1,5 @@
 set(sources
+  changenotifier.cpp
   clientarea.cpp
   frmmain.cpp
   frmmainload.cpp

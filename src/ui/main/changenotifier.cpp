@@ -1,0 +1,3 @@
+#include "ui/main/changenotifier.h"
+
+ChangeNotifier::ChangeNotifier(QObject* parent) : QObject(parent) {}

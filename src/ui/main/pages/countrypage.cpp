@@ -1,0 +1,167 @@
+#include "ui/main/pages/countrypage.h"
+
+#include "core/language.h"
+#include "core/programpaths.h"
+#include "model/data.h"
+#include "ui/controls/animationview.h"
+#include "ui/controls/named.h"
+#include "ui/controls/tabstrip.h"
+#include "ui/main/clientarea.h"
+#include "ui/main/pages/fontfamily.h"
+#include "ui/main/pages/pagestate.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+CountryPage::CountryPage(Data& data, PageState& state, QWidget* parent)
+    : QWidget(parent), m_data(data), m_state(state), fraCountryTitle(named(new QWidget, "fraCountryTitle")),
+      lblEuroCoins(named(new QLabel, "lblEuroCoins")), lblCountry(named(new QLabel, "lblCountry")),
+      tbsCountryPage(named(new TabStrip, "tbsCountryPage")), fraCoins(named(new QWidget, "fraCoins")),
+      fraCoins2(named(new QWidget, "fraCoins2")), fraYears(named(new QWidget, "fraYears")),
+      lblYearsTitle(named(new QLabel(fraYears), "lblYearsTitle")),
+      dxgYears(named(new AnimationView(fraYears), "dxgYears")) {
+    setObjectName(QStringLiteral("fraCountryPage"));
+    placeInClientArea(tbsCountryPage, buildInnerPage());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildTitle());
+    layout->addWidget(tbsCountryPage, 1);
+    lblEuroCoins->installEventFilter(this);
+    connect(tbsCountryPage, &TabStrip::clicked, this, &CountryPage::innerTabClicked);
+}
+
+QWidget* CountryPage::buildTitle() {
+    fraCountryTitle->setMinimumHeight(60);
+    auto* titleText = new QVBoxLayout;
+    titleText->addWidget(lblEuroCoins);
+    titleText->addWidget(lblCountry);
+    auto* title = new QHBoxLayout(fraCountryTitle);
+    title->setContentsMargins(120, 4, 4, 4);
+    title->addLayout(titleText);
+    title->addStretch();
+    return fraCountryTitle;
+}
+
+QWidget* CountryPage::buildInnerPage() {
+    auto* innerPage = named(new QWidget, "fraCountryInner");
+    auto* body = new QHBoxLayout(innerPage);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(4);
+    body->addWidget(fraCoins, 3);
+    body->addWidget(fraCoins2, 2);
+    body->addWidget(fraYears, 5);
+    return innerPage;
+}
+
+void CountryPage::showCountry(int displayIndex) {
+    showFlagOf(displayIndex);
+    showTitle(displayIndex);
+    rebuildInnerTabs(displayIndex);
+    m_state.lastCountry = displayIndex;
+    m_state.currentCountry = displayIndex;
+    selectPreferredInnerTab(displayIndex);
+    m_state.lastCountry = displayIndex;
+}
+
+void CountryPage::showTitle(int displayIndex) {
+    const countryCoinSet* country = m_data.countryCoinSet(displayIndex);
+    const QString from = translate(QStringLiteral("FROM")) + QLatin1Char(' ') + country->displayName(language());
+    const bool oneLine = language() == 3 || language() == 14;
+    lblEuroCoins->setText(oneLine ? m_data.title(language()) + from : m_data.title(language()));
+    lblCountry->setText(oneLine ? QString() : from);
+}
+
+void CountryPage::rebuildInnerTabs(int displayIndex) {
+    countryCoinSet& country = *m_data.countryCoinSet(displayIndex);
+    tbsCountryPage->clear();
+    for (int k = 0; k < country.getNumberOfCoinSets(); ++k)
+        tbsCountryPage->appendTab(country.coinset(k).coinsetName(language()));
+    if (!m_data.displayNoAdditionalcoins() && country.coinset(0).getNumberOfAdditional2Euros() > 0)
+        tbsCountryPage->appendTab(translate(QStringLiteral("ADDITIONAL_COINS")));
+    if (m_data.professional())
+        tbsCountryPage->appendTab(translate(QStringLiteral("YEARS_LIST")));
+}
+
+void CountryPage::selectPreferredInnerTab(int displayIndex) {
+    const int preference = m_data.countryTabsDefaultTab();
+    const int last = tbsCountryPage->count();
+    if (preference == 2) {
+        tbsCountryPage->setSelectedTab(last);
+    } else if (preference != 1 || m_data.displayNoAdditionalcoins()) {
+        tbsCountryPage->setSelectedTab(1);
+    } else if (m_data.countryCoinSet(displayIndex)->coinset(0).getNumberOfAdditional2Euros() <= 0) {
+        tbsCountryPage->setSelectedTab(1);
+        m_data.setCountryTabsDefaultTab(1);
+    } else {
+        tbsCountryPage->setSelectedTab(m_data.professional() ? last - 1 : last);
+    }
+}
+
+void CountryPage::innerTabClicked() {
+    Q_EMIT helpContextChanged(2400);
+    const QString caption = tbsCountryPage->caption(tbsCountryPage->selectedTab());
+    if (caption == translate(QStringLiteral("ADDITIONAL_COINS"))) {
+        m_state.currentCoinSet = 0;
+        m_data.setCountryTabsDefaultTab(1);
+        showCoinsOrYears(true);
+    } else if (caption == translate(QStringLiteral("YEARS_LIST"))) {
+        Q_EMIT helpContextChanged(2480);
+        m_data.setCountryTabsDefaultTab(2);
+        showCoinsOrYears(false);
+    } else {
+        m_state.currentCoinSet = tbsCountryPage->selectedTab() - 1;
+        m_data.setCountryTabsDefaultTab(0);
+        showCoinsOrYears(true);
+    }
+}
+
+void CountryPage::showCoinsOrYears(bool coins) {
+    fraCoins->setVisible(coins);
+    fraCoins2->setVisible(coins);
+    fraYears->setVisible(!coins);
+    if (coins || m_state.currentCountry < 0)
+        return;
+    const countryCoinSet* country = m_data.countryCoinSet(m_state.currentCountry);
+    lblYearsTitle->setText(translate(QStringLiteral("EUROCOINS")) + QLatin1Char(' ') +
+                           translate(QStringLiteral("FROM")) + QLatin1Char(' ') + country->displayName(language()));
+    dxgYears->loadFile(programPath(country->flag()));
+}
+
+void CountryPage::hideYearsTable() { fraYears->setVisible(false); }
+
+void CountryPage::clearFlags() {
+    qDeleteAll(m_flags);
+    m_flags.clear();
+}
+
+bool CountryPage::addFlag(const QString& path) {
+    auto* view = new AnimationView(fraCountryTitle);
+    view->setObjectName(QStringLiteral("dxgFlag_%1").arg(m_flags.size()));
+    view->setGeometry(8, 4, 105, 49);
+    view->setVisible(false);
+    m_flags.append(view);
+    return path.isEmpty() || view->loadFile(path);
+}
+
+void CountryPage::hideFlagOf(int displayIndex) {
+    if (displayIndex >= 0 && displayIndex < m_flags.size())
+        m_flags[displayIndex]->setVisible(false);
+}
+
+void CountryPage::showFlagOf(int displayIndex) {
+    if (displayIndex >= 0 && displayIndex < m_flags.size())
+        m_flags[displayIndex]->setVisible(true);
+}
+
+void CountryPage::setHeadingFont(const QString& fontName) {
+    setFontFamily({lblEuroCoins, lblCountry, lblYearsTitle}, fontName);
+}
+
+bool CountryPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblEuroCoins && event->type() == QEvent::MouseButtonDblClick) {
+        Q_EMIT titleDoubleClicked();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

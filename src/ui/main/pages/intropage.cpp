@@ -1,0 +1,46 @@
+#include "ui/main/pages/intropage.h"
+
+#include "core/language.h"
+#include "ui/controls/animationview.h"
+#include "ui/controls/named.h"
+#include "ui/main/changenotifier.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+IntroPage::IntroPage(ChangeNotifier& notifier, QWidget* parent)
+    : QWidget(parent), dxgContent(named(new AnimationView, "dxgContent")),
+      lblIntroVersion(named(new QLabel, "lblIntroVersion")), cmdSave(named(new QPushButton, "cmdSave")),
+      cmdCancel(named(new QPushButton, "cmdCancel")) {
+    setObjectName(QStringLiteral("fraIntro"));
+    auto* title = new QHBoxLayout;
+    title->addWidget(dxgContent);
+    title->addStretch();
+    title->addWidget(lblIntroVersion);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(title);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    connect(cmdSave, &QPushButton::clicked, this, &IntroPage::saveClicked);
+    connect(cmdCancel, &QPushButton::clicked, this, &IntroPage::cancelClicked);
+    connect(&notifier, &ChangeNotifier::languageChanged, this, &IntroPage::changeLanguage);
+}
+
+void IntroPage::showPage() { lblIntroVersion->setVisible(true); }
+
+void IntroPage::setVersionText(const QString& text) { lblIntroVersion->setText(text); }
+
+void IntroPage::appendToVersionText(const QString& text) { lblIntroVersion->setText(lblIntroVersion->text() + text); }
+
+bool IntroPage::loadEuropeFlag(const QString& path) { return dxgContent->loadFile(path); }
+
+void IntroPage::changeLanguage() {
+    cmdCancel->setText(translate(QStringLiteral("CANCEL")));
+    cmdSave->setText(translate(QStringLiteral("SAVE")));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class AnimationView;
+class ChangeNotifier;
+class QLabel;
+class QPushButton;
+
+// The intro page (fraIntro): the Europe flag, the version, and the save and cancel buttons.
+class IntroPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit IntroPage(ChangeNotifier& notifier, QWidget* parent = nullptr);
+
+    // Brings the page's own parts into view when its tab is selected.
+    void showPage();
+    // The version label: the program's version, later followed by the catalogue's.
+    void setVersionText(const QString& text);
+    void appendToVersionText(const QString& text);
+    // False when the picture does not load.
+    bool loadEuropeFlag(const QString& path);
+
+Q_SIGNALS:
+    void saveClicked();
+    void cancelClicked();
+
+private:
+    void changeLanguage();
+
+    AnimationView* dxgContent;
+    QLabel* lblIntroVersion;
+    QPushButton* cmdSave;
+    QPushButton* cmdCancel;
+};

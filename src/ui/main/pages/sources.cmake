@@ -1,0 +1,7 @@
+set(sources
+  allcoinspage.cpp
+  countrypage.cpp
+  fontfamily.cpp
+  intropage.cpp
+  reportspage.cpp
+)
