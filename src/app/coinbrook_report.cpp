@@ -48,7 +48,7 @@ struct Options {
     QCommandLineOption collection{QStringLiteral("collection"), QStringLiteral("The collection file to report on."),
                                   QStringLiteral("FILE")};
     QCommandLineOption programDir{QStringLiteral("program-dir"),
-                                  QStringLiteral("The program folder with data/ (default: beside this program)."),
+                                  QStringLiteral("The program folder with data/ (default: beside this program, or ../share/coinbrook)."),
                                   QStringLiteral("DIR")};
     QCommandLineOption type{QStringLiteral("type"), QStringLiteral("offer, search, search-offer, statistic or complete."),
                             QStringLiteral("TYPE")};
@@ -102,6 +102,15 @@ int parseStyle(const QString& word) {
     throw Refusal{QStringLiteral("unknown report style %1 (text, html, html-extended, bbcode, plain)").arg(word)};
 }
 
+// The shipped files of this executable: beside it or under ../share/coinbrook.
+QString installedProgramFolder() {
+    const QString executable = QCoreApplication::applicationDirPath();
+    const QString folder = locateProgramFolder(executable);
+    if (folder.isEmpty())
+        throw Refusal{missingCatalogueMessage(executable)};
+    return folder;
+}
+
 // Pins today and the number formats before anything is loaded (the tracking period depends on today).
 void applyEnvironment(const QCommandLineParser& parser, const Options& o) {
     if (parser.isSet(o.today)) {
@@ -116,7 +125,7 @@ void applyEnvironment(const QCommandLineParser& parser, const Options& o) {
             throw Refusal{QStringLiteral("unknown locale %1").arg(parser.value(o.locale))};
         QLocale::setDefault(locale);
     }
-    setProgramFolder(parser.isSet(o.programDir) ? parser.value(o.programDir) : QCoreApplication::applicationDirPath());
+    setProgramFolder(parser.isSet(o.programDir) ? parser.value(o.programDir) : installedProgramFolder());
 }
 
 void applyLists(Data& data, const QString& value) {
@@ -204,7 +213,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("coinbrook-report"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Writes one report of a Coinbrook collection."));
+    QCoreApplication::setApplicationVersion(programVersion());
     parser.addHelpOption();
+    parser.addVersionOption();
     Options options;
     options.addTo(parser);
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -213,6 +224,10 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(QStringLiteral("help"))) {
         printLine(stdout, parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        printLine(stdout, QStringLiteral("coinbrook-report ") + programVersion());
         return 0;
     }
     try {

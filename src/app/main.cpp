@@ -1,13 +1,57 @@
+#include "core/programpaths.h"
 #include "ui/shell/help.h"
+#include "ui/shell/messagebox.h"
 #include "ui/shell/session.h"
 #include "ui/shell/startup.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// --help and --version are answered on standard output before any window (or display) is needed; the status to
+// end with when one of them was asked. Other arguments are left to QApplication (-platform, -style, ...).
+std::optional<int> answerCommandLine(int& argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("coinbrook"));
+    QCoreApplication::setApplicationVersion(programVersion());
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Coinbrook: the catalogue of euro coins and your collections."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.parse(QCoreApplication::arguments());
+    const bool asked = parser.isSet(help) || parser.isSet(version);
+    if (asked)
+        std::fputs(qPrintable((parser.isSet(help) ? parser.helpText()
+                                                  : QStringLiteral("coinbrook %1\n").arg(programVersion()))),
+                   stdout);
+    return asked ? std::optional<int>(0) : std::nullopt;
+}
+
+// Without the catalogue nothing can start: one box (and one line for a terminal) naming where it was looked for.
+bool catalogueFound() {
+    const QString executable = QCoreApplication::applicationDirPath();
+    if (!locateProgramFolder(executable).isEmpty())
+        return true;
+    const QString message = missingCatalogueMessage(executable);
+    std::fputs(qPrintable(QStringLiteral("coinbrook: %1\n").arg(message)), stderr);
+    messageBox::show(QStringLiteral("Coinbrook"), message);
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto status = answerCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Coinbrook"));
     QApplication::setOrganizationName(QStringLiteral("Coinbrook"));
+    if (!catalogueFound())
+        return 1;
     installHelpKey(app);
     Session session;
     StartUp startUp(session);
