@@ -15,7 +15,6 @@ namespace {
 constexpr int kFixedCountries = 15;
 const qint16 kNominals[8] = {1, 2, 5, 10, 20, 50, 100, 200};
 
-
 } // namespace
 
 CatalogueReader::CatalogueReader(Data& data, const QString& path, CatalogueLoadObserver& observer)
