@@ -236,6 +236,9 @@ int main(int argc, char* argv[]) {
         printLine(stderr, QStringLiteral("coinbrook-report: ") + refusal.message);
     } catch (const FileError& error) {
         printLine(stderr, QStringLiteral("coinbrook-report: %1: %2").arg(error.path(), error.description()));
+    } catch (const std::exception& error) {
+        const UnexpectedError unexpected = describeUnexpected(error);
+        printLine(stderr, QStringLiteral("coinbrook-report: %1 (%2)").arg(unexpected.description).arg(unexpected.number));
     }
     return kRefused;
 }

@@ -1,4 +1,6 @@
+#include "core/language.h"
 #include "core/programpaths.h"
+#include "files/fileerror.h"
 #include "ui/shell/help.h"
 #include "ui/shell/messagebox.h"
 #include "ui/shell/session.h"
@@ -53,9 +55,18 @@ int main(int argc, char* argv[]) {
     if (!catalogueFound())
         return 1;
     installHelpKey(app);
-    Session session;
-    StartUp startUp(session);
-    if (!startUp.begin())
+    // What the start-up and the windows do not catch themselves ends the program with the error box, never
+    // with an abort; nothing is saved.
+    try {
+        Session session;
+        StartUp startUp(session);
+        if (!startUp.begin())
+            return 1;
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        const UnexpectedError unexpected = describeUnexpected(error);
+        messageBox::show(translate(QStringLiteral("ERROR_OCCURRED")),
+                         errorDetails(QStringLiteral("Coinbrook"), unexpected.number, unexpected.description));
         return 1;
-    return QApplication::exec();
+    }
 }

@@ -3,26 +3,68 @@
 #include "core/usermessages.h"
 #include "files/fileerror.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
 namespace {
 
-bool syncToDisk(QFile& file) {
+const QString kTemporaryPattern = QStringLiteral(".coinbrook-XXXXXX.tmp");
+
+QString systemError(int number) { return QString::fromStdString(std::generic_category().message(number)); }
+
+// Writes every byte to the open file, to the disk for OnDisk; false with the system's reason when it cannot
+// (a full disk says so).
+bool writeThrough(QFile& file, QByteArrayView bytes, Durability durability, QString& error) {
+    const char* next = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
 #ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
+        const auto written = ::_write(file.handle(), next, static_cast<unsigned>(std::min<qsizetype>(left, 1 << 30)));
 #else
-    return ::fsync(file.handle()) == 0;
+        const auto written = ::write(file.handle(), next, static_cast<size_t>(left));
+#endif
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            error = systemError(written < 0 ? errno : ENOSPC);
+            return false;
+        }
+        next += written;
+        left -= written;
+    }
+#ifdef Q_OS_WIN
+    const bool synced = durability != Durability::OnDisk || ::_commit(file.handle()) == 0;
+#else
+    const bool synced = durability != Durability::OnDisk || ::fsync(file.handle()) == 0;
+#endif
+    if (!synced)
+        error = systemError(errno);
+    return synced;
+}
+
+// After the rename the folder's own entry must reach the disk too, or a crash could bring the old name back.
+void syncFolder(const QString& folder) {
+#ifndef Q_OS_WIN
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
+    }
+#else
+    Q_UNUSED(folder);
 #endif
 }
 
@@ -37,32 +79,49 @@ void takePermissions(QTemporaryFile& temporary, const QString& path) {
 
 } // namespace
 
+QString fileBehind(const QString& path) {
+    QString file = path;
+    for (int hops = 0; hops < 40 && QFileInfo(file).isSymLink(); ++hops)
+        file = QFileInfo(file).symLinkTarget();
+    return file;
+}
+
 bool replaceFileAtomically(const QString& path, QByteArrayView bytes, QString& error, Durability durability) {
-    const QString folder = QFileInfo(path).absolutePath();
+    const QString target = fileBehind(path);
+    const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder)) {
         error = QStringLiteral("Cannot create the folder %1").arg(folder);
         return false;
     }
-    QTemporaryFile temporary(folder + QStringLiteral("/.coinbrook-XXXXXX.tmp"));
+    QTemporaryFile temporary(folder + QLatin1Char('/') + kTemporaryPattern);
     if (!temporary.open()) {
         error = temporary.errorString();
         return false;
     }
-    if (temporary.write(bytes.data(), bytes.size()) != bytes.size() || !temporary.flush() ||
-        (durability == Durability::OnDisk && !syncToDisk(temporary))) {
-        error = temporary.errorString();
+    if (!writeThrough(temporary, bytes, durability, error))
         return false;
-    }
-    takePermissions(temporary, path);
+    takePermissions(temporary, target);
     temporary.close();
     std::error_code failure;
-    std::filesystem::rename(nativePath(temporary.fileName()), nativePath(path), failure);
+    std::filesystem::rename(nativePath(temporary.fileName()), nativePath(target), failure);
     if (failure) {
         error = QString::fromStdString(failure.message());
         return false;
     }
     temporary.setAutoRemove(false);
+    if (durability == Durability::OnDisk)
+        syncFolder(folder);
     return true;
+}
+
+void removeLeftoverTemporaryFiles(const QString& folder) {
+    const QDateTime aMinuteAgo = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QDir dir(folder);
+    QString pattern = kTemporaryPattern;
+    pattern.replace(QLatin1String("XXXXXX"), QLatin1String("*"));
+    for (const QFileInfo& file : dir.entryInfoList({pattern}, QDir::Files | QDir::Hidden))
+        if (file.lastModified().toUTC() < aMinuteAgo)
+            QFile::remove(file.filePath());
 }
 
 AtomicTextFile::AtomicTextFile(QString path) : m_path(std::move(path)) {}

@@ -14,8 +14,17 @@ enum class Durability { OnDisk, Written };
 // (whose name never begins with cbk_user, so the collection chooser never lists it), are flushed (to the disk
 // for OnDisk), and the temporary file is renamed over the old one. A missing folder is created. On failure the
 // old file stays as it was, the temporary file is removed, and `error` says why.
+// A path that is a symbolic link is replaced at the link's target, so the link stays and keeps reaching it; for
+// OnDisk the folder's entry is flushed to the disk after the rename too.
 bool replaceFileAtomically(const QString& path, QByteArrayView bytes, QString& error,
                            Durability durability = Durability::OnDisk);
+
+// The file a path stands for: a symbolic link's final target, else the path itself.
+QString fileBehind(const QString& path);
+
+// Removes the temporary files that replacing files in `folder` left behind when it was cut off (the program
+// killed, the machine down). A file younger than a minute may still be written by another process and stays.
+void removeLeftoverTemporaryFiles(const QString& folder);
 
 // A text file as the program writes all its files: UTF-8 without a byte order mark, every line ending in
 // CR LF. The lines are collected in memory; nothing reaches the disk before commit().

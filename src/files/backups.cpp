@@ -11,6 +11,8 @@ namespace {
 
 const QString kStampFormat = QStringLiteral("yyyyMMdd-HHmmsszzz");
 
+std::filesystem::path nativePath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
 // The backups of one file, oldest first.
 QStringList backupsOf(const QDir& folder, const QString& fileName) {
     QStringList copies;
@@ -21,30 +23,51 @@ QStringList backupsOf(const QDir& folder, const QString& fileName) {
     return copies;
 }
 
+// The name of a new copy: the time of the save, or the first later millisecond whose name is free.
+QString freeName(const QDir& folder, const QString& fileName) {
+    QDateTime stamp = QDateTime::currentDateTimeUtc();
+    QString name;
+    do {
+        name = stamp.toString(kStampFormat) + QLatin1Char('_') + fileName;
+        stamp = stamp.addMSecs(1);
+    } while (folder.exists(name));
+    return name;
+}
+
 // The file is always replaced by a new one, never changed in place, so a second name for it keeps the old
 // contents without copying them; where the file system has no such names, it is copied.
-bool linkOrCopy(const QString& path, const QString& copy) {
+bool linkOrCopy(const QString& path, const QString& copy, QString& error) {
     std::error_code failure;
-    std::filesystem::create_hard_link(std::filesystem::path(path.toStdU16String()),
-                                      std::filesystem::path(copy.toStdU16String()), failure);
-    return !failure || QFile::copy(path, copy);
+    std::filesystem::create_hard_link(nativePath(path), nativePath(copy), failure);
+    if (!failure)
+        return true;
+    QFile original(path);
+    if (original.copy(copy))
+        return true;
+    error = QStringLiteral("Cannot copy %1 to %2 (%3)").arg(path, copy, original.errorString());
+    return false;
 }
 
 } // namespace
 
-bool keepBackup(const QString& path, int keep) {
+bool keepBackup(const QString& path, QString& error, int keep) {
     const QFileInfo file(path);
     if (!file.exists())
         return true;
-    QDir folder(file.absolutePath() + QStringLiteral("/backups"));
-    if (!folder.mkpath(QStringLiteral(".")))
+    const QString folderPath = file.absolutePath() + QStringLiteral("/backups");
+    std::error_code failure;
+    std::filesystem::create_directories(nativePath(folderPath), failure);
+    if (failure) {
+        error = QStringLiteral("Cannot create the folder %1 (%2)").arg(folderPath, QString::fromStdString(failure.message()));
         return false;
-    const QString stamp = file.lastModified().toUTC().toString(kStampFormat);
-    const QString copy = folder.filePath(stamp + QLatin1Char('_') + file.fileName());
-    QFile::remove(copy);
-    const bool copied = linkOrCopy(path, copy);
+    }
+    const QDir folder(folderPath);
+    const QString copy = freeName(folder, file.fileName());
+    if (!linkOrCopy(path, folder.filePath(copy), error))
+        return false;
     QStringList copies = backupsOf(folder, file.fileName());
-    while (copies.size() > keep)
-        folder.remove(copies.takeFirst());
-    return copied;
+    copies.removeOne(copy);
+    while (copies.size() >= keep && !copies.isEmpty())
+        QFile::remove(folder.filePath(copies.takeFirst()));
+    return true;
 }

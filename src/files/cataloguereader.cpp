@@ -15,8 +15,6 @@ namespace {
 constexpr int kFixedCountries = 15;
 const qint16 kNominals[8] = {1, 2, 5, 10, 20, 50, 100, 200};
 
-QString itemMissing(const QString& what) { return QStringLiteral("Subscript out of range (%1)").arg(what); }
-
 } // namespace
 
 CatalogueReader::CatalogueReader(Data& data, const QString& path, CatalogueLoadObserver& observer)
@@ -30,15 +28,19 @@ void CatalogueReader::read() {
                                                        : QStringLiteral("LOAD_ADDITIONAL_COINDATA")));
     const auto lines = readTextLines(m_path);
     if (!lines)
-        fail(FileError::FileNotFound, QStringLiteral("File not found"));
+        throw FileError(m_path, FileError::FileNotFound, QStringLiteral("File not found"));
     for (const QString& line : *lines) {
         ++m_lineNumber;
         if (isCommentLine(line))
             continue;
         QString tag, rest;
-        if (!splitTaggedLine(line, tag, rest))
-            fail(FileError::InputPastEnd, QStringLiteral("Input past end of file (line %1)").arg(m_lineNumber));
-        readLine(tag, rest);
+        try {
+            if (!splitTaggedLine(line, tag, rest))
+                fail(FileError::InputPastEnd, QStringLiteral("Input past end of file"));
+            readLine(tag, rest);
+        } catch (const FileError& error) {
+            throw error.atLine(m_path, m_lineNumber);
+        }
     }
     m_observer.addCountry();
 }
@@ -102,8 +104,10 @@ bool CatalogueReader::readCountryLine(const QString& tag, QString& rest) {
         m_data.setEuroMapTitle(l, rest);
     } else if (tag == QLatin1String("CON")) {
         const int l = language(rest);
-        if (l == 0)
+        if (l == 0) {
+            checkPictureCount(m_data.getNumberOfContentFiles() - 1, "content document"); // one slot is spare
             m_data.appendContentFile();
+        }
         const int newest = std::max(0, int(m_data.getNumberOfContentFiles()) - 2);
         m_data.setContentFile(l, newest, programPath(rest));
     } else if (tag == QLatin1String("CTI")) {
@@ -111,6 +115,7 @@ bool CatalogueReader::readCountryLine(const QString& tag, QString& rest) {
         if (l == 0)
             m_data.appendContentTitle();
         const qint16 t = m_data.contentTitleCount(l);
+        checkPictureCount(t, "content caption");
         m_data.setContentTitle(l, t, rest);
         m_data.setContentTitleCount(l, static_cast<qint16>(t + 1));
     } else {
@@ -133,9 +138,7 @@ bool CatalogueReader::readPictureLine(const QString& tag, QString& rest) {
         m_data.setFrontPictureGrey(s, loadPicture(rest, true));
     } else if (tag == QLatin1String("FRL")) {
         const int s = slot(rest);
-        const int n = number(rest);
-        if (n < 0)
-            fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("picture number")));
+        const int n = index(rest, CatalogueLimits::kPicture, "picture number");
         m_data.setFrontPictureLarge(s, n, programPath(rest));
     } else if (tag == QLatin1String("PIC")) {
         readPicture(rest);
@@ -147,9 +150,7 @@ bool CatalogueReader::readPictureLine(const QString& tag, QString& rest) {
 
 bool CatalogueReader::readCoinsetLine(const QString& tag, QString& rest) {
     if (tag == QLatin1String("CST")) {
-        const int k = number(rest);
-        if (k < 0)
-            fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("coin set")));
+        const int k = index(rest, CatalogueLimits::kCoinset, "coin set");
         const int l = language(rest);
         ::coinset& set = country().coinset(k);
         if (!m_languageFile) {
@@ -164,24 +165,20 @@ bool CatalogueReader::readCoinsetLine(const QString& tag, QString& rest) {
         set.setShortCoinsetName(l, rest);
     } else if (tag == QLatin1String("YEA")) {
         ::coinset& set = coinsetOf(rest);
-        const int y = number(rest);
-        if (y < 0)
-            fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("year")));
+        const int y = index(rest, CatalogueLimits::kYear, "year");
         set.setYear(y, rest);
         const qint32 yearNumber = wholeNumber(rest, m_path);
         if (yearNumber > m_data.additionalCoinsEnd() && yearNumber <= 32767)
             m_data.setAdditionalCoinsEnd(static_cast<qint16>(yearNumber));
     } else if (tag == QLatin1String("STA")) {
         ::coinset& set = coinsetOf(rest);
-        const int s = number(rest);
+        const int s = index(rest, CatalogueLimits::kStampPlace, "stamping place");
         const int l = language(rest);
-        if (s < 0)
-            fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("stamping place")));
         set.setStampPlace(s, l, rest);
     } else if (tag == QLatin1String("STP")) {
         ::coinset& set = coinsetOf(rest);
-        const int s = number(rest);
-        const int y = number(rest);
+        const int s = index(rest, CatalogueLimits::kStampPlace, "stamping place");
+        const int y = index(rest, CatalogueLimits::kYear, "year");
         const int l = language(rest);
         if (!set.addStampPlace(s, y, l, rest))
             fail(FileError::DuplicateKey,
@@ -206,6 +203,7 @@ bool CatalogueReader::readCoinLine(const QString& tag, QString& rest) {
         const qint16 to = number(rest);
         const qint16 picture = number(rest);
         const int e = theCoin.largeFrontPictureCount();
+        checkPictureCount(e, "picture entry");
         theCoin.setLargeFrontPictureIndex(e, picture);
         theCoin.setLargeFrontPictureFrom(e, from);
         theCoin.setLargeFrontPictureTo(e, to);
@@ -223,9 +221,7 @@ bool CatalogueReader::readCoinLine(const QString& tag, QString& rest) {
         theCoin.setMotiveTitelLong(l, rest);
     } else if (tag == QLatin1String("CAT")) {
         ::coin& theCoin = coinOf(rest);
-        const int y = number(rest);
-        if (y < 0)
-            fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("year")));
+        const int y = index(rest, CatalogueLimits::kYear, "year");
         theCoin.setCatalogNumber(y, rest);
     } else if (tag == QLatin1String("SPE")) {
         coinOf(rest).setSpecial(true);
@@ -265,8 +261,8 @@ bool CatalogueReader::readCellLine(const QString& tag, QString& rest) {
 }
 
 void CatalogueReader::selectCountry(int n) {
-    if (n < 0 || (!m_mainFile && n >= m_data.getNumberOfCountries()))
-        fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("country %1").arg(n)));
+    if (n < 0 || n > CatalogueLimits::kCountry || (!m_mainFile && n >= m_data.getNumberOfCountries()))
+        outOfRange(QStringLiteral("country %1").arg(n));
     if (m_mainFile && n >= kFixedCountries && n >= m_data.getNumberOfCountries()) {
         ::countryCoinSet& created = m_data.countryCoinSetDirect(n);
         created.initialize();
@@ -337,35 +333,34 @@ void CatalogueReader::readVersion(const QString& rest) {
 
 qint16 CatalogueReader::number(QString& rest) { return takeNumber(rest, m_path); }
 
+int CatalogueReader::index(QString& rest, int highest, const char* what) {
+    const int n = number(rest);
+    if (n < 0 || n > highest)
+        outOfRange(QStringLiteral("%1 %2, at most %3").arg(QLatin1String(what)).arg(n).arg(highest));
+    return n;
+}
+
 int CatalogueReader::language(QString& rest) {
     const int l = number(rest);
     if (l < 0 || l >= kLanguageCount)
-        fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("language %1").arg(l)));
+        outOfRange(QStringLiteral("language %1").arg(l));
     return l;
 }
 
 int CatalogueReader::slot(QString& rest) {
     const int s = number(rest);
     if (s < 0 || s > 7)
-        fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("nominal slot %1").arg(s)));
+        outOfRange(QStringLiteral("nominal slot %1").arg(s));
     return s;
 }
 
 ::countryCoinSet& CatalogueReader::country() { return m_data.countryCoinSetDirect(m_currentCountry); }
 
 ::coinset& CatalogueReader::coinsetOf(QString& rest) {
-    const int k = number(rest);
-    if (k < 0)
-        fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("coin set %1").arg(k)));
-    return country().coinset(k);
+    return country().coinset(index(rest, CatalogueLimits::kCoinset, "coin set"));
 }
 
-int CatalogueReader::coinIndex(QString& rest) {
-    const int c = number(rest);
-    if (c < 0)
-        fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("coin %1").arg(c)));
-    return c;
-}
+int CatalogueReader::coinIndex(QString& rest) { return index(rest, CatalogueLimits::kCoin, "coin"); }
 
 ::coin& CatalogueReader::coinOf(QString& rest) {
     ::coinset& set = coinsetOf(rest);
@@ -374,7 +369,12 @@ int CatalogueReader::coinIndex(QString& rest) {
 
 void CatalogueReader::checkCell(const ::coin& theCoin, int y, int s) {
     if (y < 0 || s < 0 || y > theCoin.numberOfYears() || s > theCoin.numberOfStampPlaces())
-        fail(FileError::SubscriptOutOfRange, itemMissing(QStringLiteral("year %1, stamping place %2").arg(y).arg(s)));
+        outOfRange(QStringLiteral("year %1, stamping place %2").arg(y).arg(s));
+}
+
+void CatalogueReader::checkPictureCount(int count, const char* what) {
+    if (count > CatalogueLimits::kPicture)
+        outOfRange(QStringLiteral("%1 %2, at most %3").arg(QLatin1String(what)).arg(count).arg(CatalogueLimits::kPicture));
 }
 
 QImage CatalogueReader::loadPicture(const QString& relative, bool namePicture) {
@@ -382,12 +382,17 @@ QImage CatalogueReader::loadPicture(const QString& relative, bool namePicture) {
     QImageReader reader(path);
     QImage picture = reader.read();
     if (picture.isNull())
-        fail(FileError::FileNotFound, QStringLiteral("File not found: %1 (%2)").arg(relative, reader.errorString()),
+        fail(FileError::FileNotFound,
+             QStringLiteral("File not found: %1 (%2)").arg(quotedText(relative), reader.errorString()),
              namePicture ? path : QString());
     return picture;
 }
 
+// The line number is added where the line is read.
 void CatalogueReader::fail(int number, const QString& description, const QString& path) {
-    throw FileError(path.isEmpty() ? m_path : path, number,
-                    description + QStringLiteral(" [line %1]").arg(m_lineNumber));
+    throw FileError(path.isEmpty() ? m_path : path, number, description);
+}
+
+void CatalogueReader::outOfRange(const QString& what) {
+    fail(FileError::SubscriptOutOfRange, QStringLiteral("Subscript out of range (%1)").arg(what));
 }

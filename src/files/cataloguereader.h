@@ -9,6 +9,22 @@ class coin;
 class coinset;
 class countryCoinSet;
 
+// The highest index each kind of catalogue line may name. They lie far above any real catalogue (25 countries,
+// 6 coin sets, 46 coins in a coin set, 28 years, 5 stamping places, 25 picture entries for a coin) and keep a
+// broken file from asking for more memory than a machine has: a coin's cells (years × stamping places) stay
+// below 2,000, so every line makes at most a few hundred kilobytes. A line beyond a limit is an error that
+// names it.
+struct CatalogueLimits {
+    static constexpr int kCountry = 999;
+    static constexpr int kCoinset = 99;
+    static constexpr int kCoin = 999;
+    static constexpr int kYear = 99;
+    static constexpr int kStampPlace = 19;
+    // Picture entries of a coin (RBP), large common-side pictures of a nominal (FRL), content documents and
+    // their captions (CON, CTI).
+    static constexpr int kPicture = 999;
+};
+
 // Reads one catalogue file into Data, line by line, by the lines' tags.
 class CatalogueReader {
 public:
@@ -31,6 +47,8 @@ private:
     void readVersion(const QString& rest);
 
     qint16 number(QString& rest);
+    // A number field that indexes the catalogue: 0..highest, else an error naming `what`.
+    int index(QString& rest, int highest, const char* what);
     int language(QString& rest);
     int slot(QString& rest);
     ::countryCoinSet& country();
@@ -38,8 +56,10 @@ private:
     int coinIndex(QString& rest);
     ::coin& coinOf(QString& rest);
     void checkCell(const ::coin& theCoin, int y, int s);
+    void checkPictureCount(int count, const char* what);
     QImage loadPicture(const QString& relative, bool namePicture);
     [[noreturn]] void fail(int number, const QString& description, const QString& path = QString());
+    [[noreturn]] void outOfRange(const QString& what);
 
     Data& m_data;
     QString m_path;

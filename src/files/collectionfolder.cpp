@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 
 namespace {
 const QLatin1String kPrefix("cbk_user");
@@ -26,6 +27,14 @@ QString permissionDenied(const QString& name) { return QStringLiteral("Permissio
 bool isUserGuide(const QString& fileName) {
     return fileName == QLatin1String("cbk_user_guide.pdf") || fileName == QLatin1String("cbk_user_guide_es.pdf");
 }
+
+// A language number as the chooser reads it; a number that no 16-bit field holds leaves the language as it is.
+void applyLanguageNumber(const QString& rest, void (*apply)(qint16)) {
+    const double n = leadingNumber(rest);
+    if (n > std::numeric_limits<qint16>::min() - 1.0 && n < std::numeric_limits<qint16>::max() + 1.0)
+        apply(static_cast<qint16>(n));
+}
+
 } // namespace
 
 std::optional<int> collectionNumberOf(const QString& fileName) {
@@ -56,9 +65,9 @@ QString readCollectionUserName(const QString& path) {
         if (isCommentLine(line) || !splitTaggedLine(line, tag, rest))
             continue;
         if (tag == QLatin1String("LAN"))
-            setLanguage(static_cast<qint16>(leadingNumber(rest)));
+            applyLanguageNumber(rest, &setLanguage);
         else if (tag == QLatin1String("LA2"))
-            setSecondLanguage(static_cast<qint16>(leadingNumber(rest)));
+            applyLanguageNumber(rest, &setSecondLanguage);
         else if (tag == QLatin1String("USE"))
             return rest.isEmpty() ? QStringLiteral("$$$") : rest;
     }

@@ -68,24 +68,17 @@ qint16 CollectionReader::read() {
     m_observer.setProgressCaption(translate(QStringLiteral("LOAD_USERDATA")));
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(m_path, FileError::FileNotFound, QStringLiteral("File not found"));
+        throw FileError(m_path, FileError::FileNotFound, QStringLiteral("File not found (%1)").arg(file.errorString()));
     const QString text = decodeText(file.readAll());
-    // Lines end in CR LF or LF; the last line needs no end.
     for (qsizetype start = 0; start < text.size();) {
-        const qsizetype newline = text.indexOf(u'\n', start);
-        const qsizetype end = newline < 0 ? text.size() : newline;
-        QStringView line = QStringView(text).mid(start, end - start);
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        start = end + 1;
+        const QStringView line = nextLine(text, start);
         ++m_lineNumber;
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         try {
             readLine(line);
         } catch (const FileError& error) {
-            throw FileError(m_path, error.number(), error.description() + QStringLiteral(" [line %1]").arg(m_lineNumber),
-                            error.source());
+            throw error.atLine(m_path, m_lineNumber);
         }
     }
     m_observer.addCountry();
@@ -177,7 +170,7 @@ QDate CollectionReader::trackingDateText(const QString& text) const {
     if (!date.isValid() && !format.contains(QLatin1String("yyyy")))
         date = locale.toDate(text, format.replace(QLatin1String("yy"), QLatin1String("yyyy")));
     if (!date.isValid())
-        throw FileError(m_path, FileError::TypeMismatch, QStringLiteral("Type mismatch (%1)").arg(text));
+        throw FileError(m_path, FileError::TypeMismatch, QStringLiteral("Type mismatch (%1)").arg(quotedText(text)));
     return date;
 }
 

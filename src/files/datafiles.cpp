@@ -13,6 +13,7 @@
 #include "model/data.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 void loadData(Data& data, const QString& path, CatalogueLoadObserver& observer) {
     CatalogueReader(data, path, observer).read();
@@ -36,20 +37,39 @@ qint16 loadUserData(Data& data, const QString& path, CollectionLoadObserver& obs
     return CollectionReader(data, path, observer).read();
 }
 
+namespace {
+
+// A collection saved without a backup is told once per run and file, not at every save.
+void informMissingBackup(UserMessages& messages, const QString& path, const QString& reason) {
+    static QSet<QString> told;
+    if (told.contains(path))
+        return;
+    told.insert(path);
+    informWriteFailure(messages, QFileInfo(path).absolutePath() + QStringLiteral("/backups"),
+                       QStringLiteral("The collection was saved without a backup: %1").arg(reason));
+}
+
+} // namespace
+
 bool saveUserData(const Data& data, const QString& path, UserMessages& messages) {
     AtomicTextFile file(path);
     file.reserve(QFileInfo(path).size() + 65536);
     writeCollection(data, file);
-    keepBackup(path);
-    if (file.commit())
-        return true;
-    informWriteFailure(messages, path, file.errorString());
-    return false;
+    QString backupError;
+    const bool backedUp = keepBackup(fileBehind(path), backupError);
+    if (!file.commit()) {
+        informWriteFailure(messages, path, file.errorString());
+        return false;
+    }
+    if (!backedUp)
+        informMissingBackup(messages, path, backupError);
+    return true;
 }
 
 // A missing file, or a value that does not convert, ends the reading: what was read stays, and the collection
 // chooser is shown at the next start.
 void loadSystemData(Data& data, const QString& path) {
+    removeLeftoverTemporaryFiles(QFileInfo(path).absolutePath());
     if (data.dataPath().isEmpty())
         data.setDataPath(defaultDataPath());
     const auto lines = readTextLines(path);

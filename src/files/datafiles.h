@@ -20,11 +20,13 @@ void determineLanguage(const QString& path);
 // Returns the number of countries the collection knows (1 + the last country a record named).
 qint16 loadUserData(Data& data, const QString& path, CollectionLoadObserver& observer);
 
-// Writes the whole collection, replacing the file in one step and keeping the old one in backups/.
-// A failure is told through `messages` and leaves the old file as it was; the result says whether it worked.
+// Writes the whole collection, replacing the file in one step (a symbolic link's target) and keeping the old
+// one in backups/. A failure is told through `messages` and leaves the old file as it was; the result says
+// whether it worked. A save that could keep no backup still saves, and tells so once per run and file.
 bool saveUserData(const Data& data, const QString& path, UserMessages& messages);
 
-// Reads the system settings; a missing or broken file stops the reading and shows the chooser. A data folder
+// Reads the system settings (after the temporary files that a cut-off save left beside them are removed); a
+// missing or broken file stops the reading and shows the chooser. A data folder
 // that is still unknown afterwards becomes the default one.
 void loadSystemData(Data& data, const QString& path);
 bool saveSystemData(const Data& data, const QString& path, UserMessages& messages);

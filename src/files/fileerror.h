@@ -16,6 +16,10 @@ public:
     // language is known yet.
     static FileError languageUnknown(const QString& path);
 
+    // The same error, found at line `line`: the description gains " [line n]", and an error that names no
+    // file yet names `path`.
+    FileError atLine(const QString& path, int line) const;
+
     const QString& path() const { return m_path; }
     const QString& source() const { return m_source; }
     int number() const { return m_number; }
@@ -33,6 +37,18 @@ private:
     bool m_fixedGerman = false;
     QByteArray m_what;
 };
+
+// At most about sixty characters of a bad text for a message: longer text is cut and ends in "…", and
+// control characters show as U+FFFD, so that a broken file cannot fill or break up the error box.
+QString quotedText(QStringView text);
+
+// An exception other than a file error, as the box and the report writer show it before the program ends:
+// 7 "Out of memory" for a failed allocation, else 51 "Internal error" with what the exception says.
+struct UnexpectedError {
+    int number;
+    QString description;
+};
+UnexpectedError describeUnexpected(const std::exception& error);
 
 // "(" + source + " / " + number + " / " + description + ")", the tail of every error box.
 QString errorDetails(const QString& source, int number, const QString& description);

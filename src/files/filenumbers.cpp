@@ -14,19 +14,29 @@ namespace {
 
 constexpr int kLongestPlainNumber = 40;
 
-// Plain ASCII numbers, the usual case, convert without the locale machinery; false for anything else.
-bool convertPlain(QStringView text, double& value) {
-    char plain[kLongestPlainNumber];
-    if (text.isEmpty() || text.size() >= kLongestPlainNumber)
-        return false;
+// The separator that Arabic and Persian locales write; files saved under them carry it.
+constexpr char16_t kArabicDecimalSeparator = 0x066B;
+
+enum class Plain { No, Yes, OutOfRange };
+
+// Plain ASCII numbers, the usual case, convert without the locale machinery; Plain::No for anything else.
+Plain convertPlain(QStringView text, double& value) {
+    if (text.isEmpty())
+        return Plain::No;
+    std::string plain(static_cast<size_t>(text.size()), '\0');
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'-' || c == u'e' || c == u'E'))
-            return false;
-        plain[i] = c == u',' ? '.' : static_cast<char>(c);
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == kArabicDecimalSeparator || c == u'-' ||
+              c == u'e' || c == u'E'))
+            return Plain::No;
+        plain[static_cast<size_t>(i)] = (c == u',' || c == kArabicDecimalSeparator) ? '.' : static_cast<char>(c);
     }
-    const auto [end, failure] = std::from_chars(plain, plain + text.size(), value);
-    return failure == std::errc() && end == plain + text.size();
+    const auto [end, failure] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (end != plain.data() + plain.size())
+        return Plain::No;
+    return failure == std::errc::result_out_of_range ? Plain::OutOfRange
+           : failure == std::errc()                  ? Plain::Yes
+                                                     : Plain::No;
 }
 
 double convertWithLocale(QStringView text) {
@@ -38,6 +48,7 @@ double convertWithLocale(QStringView text) {
     QString decimal = text.toString();
     decimal.replace(QLocale().decimalPoint(), QStringLiteral("."));
     decimal.replace(QLatin1Char(','), QLatin1Char('.'));
+    decimal.replace(QChar(kArabicDecimalSeparator), QLatin1Char('.'));
     bool ok = false;
     const double value = reader.toDouble(decimal, &ok);
     return ok ? value : std::numeric_limits<double>::quiet_NaN();
@@ -45,8 +56,10 @@ double convertWithLocale(QStringView text) {
 
 } // namespace
 
-// The locale's decimal separator takes at most eight bytes, which keeps write() within kLongest.
-DecimalWriter::DecimalWriter(const QLocale& locale) : m_decimalPoint(locale.decimalPoint().toUtf8().left(8)) {}
+// The locale's decimal separator when it is a comma or a point, which every reader takes; a point where the
+// locale writes another (U+066B in Arabic and Persian locales).
+DecimalWriter::DecimalWriter(const QLocale& locale)
+    : m_decimalPoint(locale.decimalPoint() == QLatin1String(",") ? QByteArray(",") : QByteArray(".")) {}
 
 // The value as printf's "%.15g" writes it, with the locale's decimal separator; the exponent mark and the signs
 // stay "E", "-" and "+", which a reader in any locale takes. The shortest digits that read back as the
@@ -104,17 +117,20 @@ char* DecimalWriter::copyWithMarks(char* out, const char* from, const char* to) 
 
 double convertedNumber(QStringView text) {
     double value = 0.0;
-    if (!convertPlain(text, value))
+    const Plain plain = convertPlain(text, value);
+    if (plain == Plain::OutOfRange || (plain == Plain::Yes && !std::isfinite(value)))
+        throw FileError(QString(), FileError::Overflow, QStringLiteral("Overflow (%1)").arg(quotedText(text)));
+    if (plain == Plain::No)
         value = convertWithLocale(text);
     if (!std::isfinite(value))
-        throw FileError(QString(), FileError::TypeMismatch, QStringLiteral("Type mismatch (%1)").arg(text));
+        throw FileError(QString(), FileError::TypeMismatch, QStringLiteral("Type mismatch (%1)").arg(quotedText(text)));
     return value;
 }
 
 qint32 convertedWhole(QStringView text, qint32 low, qint32 high) {
     const double rounded = std::nearbyint(convertedNumber(text));
     if (rounded < low || rounded > high)
-        throw FileError(QString(), FileError::Overflow, QStringLiteral("Overflow (%1)").arg(text));
+        throw FileError(QString(), FileError::Overflow, QStringLiteral("Overflow (%1)").arg(quotedText(text)));
     return static_cast<qint32>(rounded);
 }
 

@@ -7,7 +7,7 @@
 // The numbers of the collection and the system settings file.
 
 // Decimal values as the files write them: the shortest text of up to 15 significant digits, with the locale's
-// decimal separator, a plain exponent mark and signs, and no thousands separators; whole numbers without
+// decimal separator where it is a comma or a point (else a point), a plain exponent mark and signs, and no thousands separators; whole numbers without
 // decimals (2, 0,5, 1E-05 in a German locale).
 class DecimalWriter {
 public:
@@ -26,8 +26,9 @@ private:
 };
 
 // The whole text read as a decimal number. Either "," or "." is taken as the decimal separator, so that a file
-// written under one locale reads back under another, and so is the user's locale's own separator where it is
-// another. A FileError (type mismatch) when it is not a number.
+// written under one locale reads back under another, and so are U+066B (which files saved under Arabic and
+// Persian locales carry) and the user's locale's own separator where it is another. A FileError (type
+// mismatch) when it is not a number, (overflow) when it is one too large for a double.
 double convertedNumber(QStringView text);
 
 // convertedNumber rounded to a whole number; a FileError (overflow) outside low..high.

@@ -16,41 +16,50 @@ QString takeField(QString& text) {
     return field;
 }
 
-qint64 roundedInRange(double value, qint64 low, qint64 high, const QString& path) {
-    const double rounded = std::nearbyint(value);
+qint64 roundedInRange(QStringView field, qint64 low, qint64 high, const QString& path) {
+    const double rounded = std::nearbyint(leadingNumber(field));
     if (!(rounded >= static_cast<double>(low) && rounded <= static_cast<double>(high)))
-        throw FileError(path, FileError::Overflow, QStringLiteral("Overflow"));
+        throw FileError(path, FileError::Overflow, QStringLiteral("Overflow (%1)").arg(quotedText(field)));
     return static_cast<qint64>(rounded);
 }
 
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
 } // namespace
 
-double leadingNumber(const QString& field) {
+// The conversion fails only when the digits are too many for a double: too large a whole part (an infinity,
+// which no range takes) or a fraction too small to tell from 0.
+double leadingNumber(QStringView field) {
     qsizetype end = 0;
-    if (end < field.size() && (field[end] == QLatin1Char('-') || field[end] == QLatin1Char('+')))
+    const bool negative = !field.isEmpty() && field[0] == u'-';
+    if (end < field.size() && (field[end] == u'-' || field[end] == u'+'))
         ++end;
     const qsizetype digitsFrom = end;
-    while (end < field.size() && field[end].isDigit() && field[end].unicode() < 128)
+    bool wholePart = false;
+    for (; end < field.size() && isAsciiDigit(field[end]); ++end)
+        wholePart = wholePart || field[end] != u'0';
+    if (end < field.size() && field[end] == u'.') {
         ++end;
-    if (end < field.size() && field[end] == QLatin1Char('.')) {
-        ++end;
-        while (end < field.size() && field[end].isDigit() && field[end].unicode() < 128)
+        while (end < field.size() && isAsciiDigit(field[end]))
             ++end;
     }
     if (end == digitsFrom)
         return 0.0;
     bool ok = false;
     const double value = field.left(end).toDouble(&ok);
-    return ok ? value : 0.0;
+    if (ok)
+        return value;
+    const double tooLarge = std::numeric_limits<double>::infinity();
+    return wholePart ? (negative ? -tooLarge : tooLarge) : 0.0;
 }
 
-qint32 wholeNumber(const QString& field, const QString& path) {
-    return static_cast<qint32>(roundedInRange(leadingNumber(field), std::numeric_limits<qint32>::min(),
-                                              std::numeric_limits<qint32>::max(), path));
+qint32 wholeNumber(QStringView field, const QString& path) {
+    return static_cast<qint32>(
+        roundedInRange(field, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), path));
 }
 
 qint16 takeNumber(QString& text, const QString& path) {
-    return static_cast<qint16>(roundedInRange(leadingNumber(takeField(text)), std::numeric_limits<qint16>::min(),
+    return static_cast<qint16>(roundedInRange(takeField(text), std::numeric_limits<qint16>::min(),
                                               std::numeric_limits<qint16>::max(), path));
 }
 

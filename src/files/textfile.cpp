@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +25,10 @@ QString decodeWindows1252(const QByteArray& bytes) {
 } // namespace
 
 QString decodeText(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return QString(utf16.decode(bytes.mid(2)));
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
@@ -40,13 +45,22 @@ std::optional<QStringList> readTextLines(const QString& path) {
     QString text = decodeText(file.readAll());
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    QStringList lines;
+    for (qsizetype start = 0; start < text.size();)
+        lines.append(nextLine(text, start).toString());
     return lines;
+}
+
+QStringView nextLine(QStringView text, qsizetype& start) {
+    const char16_t* const begin = text.utf16() + start;
+    const char16_t* const end = text.utf16() + text.size();
+    const char16_t* const lineEnd =
+        std::find_if(begin, end, [](char16_t c) { return c <= u'\r' && (c == u'\n' || c == u'\r'); });
+    const char16_t* next = lineEnd;
+    if (next != end && *next++ == u'\r' && next != end && *next == u'\n')
+        ++next;
+    start = next - text.utf16();
+    return QStringView(begin, lineEnd);
 }
 
 bool splitTaggedLine(const QString& line, QString& tag, QString& rest) {

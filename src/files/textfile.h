@@ -5,11 +5,17 @@
 #include <QStringList>
 #include <optional>
 
-// UTF-8 when the bytes are valid UTF-8 (a leading byte order mark is dropped), else Windows-1252,
-// so that files written by older programs on Windows load.
+// UTF-8 when the bytes are valid UTF-8 (a leading byte order mark is dropped), UTF-16 when they begin with
+// its byte order mark (as editors on Windows save "Unicode" text), else Windows-1252, so that files written
+// by older programs on Windows load.
 QString decodeText(const QByteArray& bytes);
 
-// The lines of a text file, CR LF or LF; nothing when the file cannot be read.
+// The line of `text` that begins at `start`, without its end; `start` moves past the end. A line ends in
+// CR LF, LF or CR alone (as older Macs write), or at the end of the text, so a text that ends in a line end
+// has no empty last line. Call it while start < text.size().
+QStringView nextLine(QStringView text, qsizetype& start);
+
+// The lines of a text file by nextLine; nothing when the file cannot be read.
 std::optional<QStringList> readTextLines(const QString& path);
 
 // A data line split into its tag (first three characters in upper case) and its fields (from the fifth

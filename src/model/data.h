@@ -123,13 +123,13 @@ public:
     const ::countryCoinSet* existingCountry(int i) const;
     ::countryCoinSet* existingCountry(int i);
 
-    qint16 getNumberOfCountries() const { return static_cast<qint16>(m_countries.size()); }
+    int getNumberOfCountries() const { return int(m_countries.size()); }
     qint16 getNumberOfVisibleCountries() const;
     qint16 getCcsIndexByDisplayIndex(int d) const;
     qint16 getNumberOfVisibleNominals() const;
     qint16 getCorrectCoinIndex(int t) const;
     qint16 getCorrectTabIndex(int c) const;
-    qint16 getNumberOfContentFiles() const { return static_cast<qint16>(m_contentFile[0].size()); }
+    int getNumberOfContentFiles() const { return int(m_contentFile[0].size()); }
     qint16 getMaxYear();
     qint16 getMaxCoinsetIndex(int c);
     QString getUserNumberString() const;

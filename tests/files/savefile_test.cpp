@@ -7,24 +7,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
-
-// While it lives, no file of this process may grow beyond `bytes`: writing more fails as on a full disk.
-struct FileSizeLimit {
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    rlimit m_old{};
-};
 
 struct SaveTest : ::testing::Test {
     LanguageGuard languages;
@@ -80,8 +65,8 @@ TEST_F(SaveTest, TheNewestTenBackupsOfEachCollectionStay) {
     const QStringList backups = folder.entries(QStringLiteral("backups"));
     QStringList first = backups.filter(QStringLiteral("_cbk_user.dat"));
     ASSERT_EQ(first.size(), 10) << backups.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(first.first(), QStringLiteral("20260513-100200000_cbk_user.dat")) << "the oldest copy, from minute 1, is gone";
-    EXPECT_EQ(first.last(), QStringLiteral("20260513-101100000_cbk_user.dat"));
+    EXPECT_TRUE(folder.read(QStringLiteral("backups/") + first.first()).contains("NUM 0 0 7 1 1 2\r\n"))
+        << "the oldest copy, from minute 1, is gone";
     EXPECT_EQ(backups.filter(QStringLiteral("_cbk_user2.dat")).size(), 1);
     for (const QString& name : backups)
         EXPECT_FALSE(name.startsWith(QStringLiteral("cbk_user"))) << name.toStdString();

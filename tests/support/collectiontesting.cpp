@@ -32,3 +32,10 @@ QByteArray ScratchFolder::read(const QString& name) const {
 QStringList ScratchFolder::entries(const QString& subfolder) const {
     return QDir(path(subfolder)).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+QByteArray withoutSaveTime(QByteArray bytes) {
+    const qsizetype at = bytes.indexOf("\r\nDAT ");
+    if (at >= 0)
+        bytes.remove(at, bytes.indexOf("\r\n", at + 2) - at);
+    return bytes;
+}

@@ -23,6 +23,9 @@ public:
 // Loads every catalogue file of the fixture program folder `program` into `data`.
 void loadFixtureCatalogue(Data& data, const QString& program = QStringLiteral("program"));
 
+// A saved file's bytes without its DAT line, which carries the time of the save.
+QByteArray withoutSaveTime(QByteArray bytes);
+
 // A scratch data folder for collection files.
 struct ScratchFolder {
     // Writes `body` (lines separated by CR LF) to `name` in the folder and returns its path.

@@ -6,6 +6,8 @@
 
 #include <QDate>
 #include <QLocale>
+#include <csignal>
+#include <sys/resource.h>
 
 // Scoped guards for the global state a test changes. Each puts back what it found when it goes out of scope,
 // so a failed ASSERT, which returns early, cannot leak the state into the next test.
@@ -61,4 +63,22 @@ public:
 
 private:
     QString m_before;
+};
+
+// While it lives, no file of this process may grow beyond `bytes`: writing more fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
 };

@@ -1,0 +1,129 @@
+// Faults an attack on the save found: backups lost to their own rotation, saves that went past a link, saves
+// without a backup that said nothing, a full disk that said "Unknown error", leftovers of cut-off saves.
+
+#include "core/language.h"
+#include "files/atomicfile.h"
+#include "files/datafiles.h"
+#include "files/opencollection.h"
+#include "support/collectiontesting.h"
+#include "support/guards.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+void setModified(const QString& path, const QDateTime& when) {
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    file.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
+struct SaveFaultTest : ::testing::Test {
+    void SetUp() override {
+        useProgramFolder(QStringLiteral("program"));
+        setLanguage(0);
+        setSecondLanguage(1);
+        loadFixtureCatalogue(data);
+    }
+    void saveCount(int n, const QString& at) {
+        data.countryCoinSetDirect(0).coinset(0).coin(7).setNumbers(1, 1, static_cast<qint16>(n));
+        ASSERT_TRUE(saveUserData(data, at, messages));
+    }
+    QByteArray countLine(int n) const { return "NUM 0 0 7 1 1 " + QByteArray::number(n) + "\r\n"; }
+
+    Data data;
+    Recorder messages;
+    ScratchFolder folder;
+    const QString path = folder.path(QStringLiteral("cbk_user.dat"));
+};
+
+// Files restored with old dates (cp -p, unzip, a clock that was once ahead) once gave the oldest backup name
+// and were pruned by the save that made them.
+TEST_F(SaveFaultTest, BackupsAreNamedByTheSaveAndTheNewOneAlwaysStays) {
+    for (int n = 1; n <= 12; ++n) {
+        saveCount(n, path);
+        setModified(path, QDateTime(QDate(2001 + (n % 3) * 30, 1, 1), QTime(0, 0), Qt::UTC));
+    }
+    saveCount(13, path);
+    const QStringList backups = folder.entries(QStringLiteral("backups"));
+    ASSERT_EQ(backups.size(), 10) << backups.join(QLatin1Char(' ')).toStdString();
+    for (int n = 3; n <= 12; ++n) {
+        const QByteArray copy = folder.read(QStringLiteral("backups/") + backups[n - 3]);
+        EXPECT_TRUE(copy.contains(countLine(n))) << "copy " << n << " in the order of the saves";
+    }
+    const QString today = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd"));
+    EXPECT_TRUE(backups.last().startsWith(today)) << backups.last().toStdString();
+
+    QDir(folder.path(QStringLiteral("backups"))).mkpath(QStringLiteral("."));
+    for (int i = 0; i < 12; ++i)
+        folder.write(QStringLiteral("backups/29991231-2359590%1_cbk_user.dat").arg(i, 2, 10, QLatin1Char('0')), "future");
+    saveCount(14, path);
+    const QStringList afterFuture = folder.entries(QStringLiteral("backups"));
+    EXPECT_EQ(afterFuture.size(), 10);
+    bool newestKept = false;
+    for (const QString& name : afterFuture)
+        newestKept = newestKept || folder.read(QStringLiteral("backups/") + name).contains(countLine(13));
+    EXPECT_TRUE(newestKept) << "the copy just made stays though names from a clock ahead sort later";
+}
+
+TEST_F(SaveFaultTest, QuickSavesKeepOneBackupEach) {
+    saveCount(0, path);
+    for (int n = 1; n <= 4; ++n)
+        saveCount(n, path);
+    const QStringList backups = folder.entries(QStringLiteral("backups"));
+    ASSERT_EQ(backups.size(), 4);
+    for (int n = 0; n < 4; ++n)
+        EXPECT_TRUE(folder.read(QStringLiteral("backups/") + backups[n]).contains(countLine(n)));
+}
+
+TEST_F(SaveFaultTest, ASaveWithoutABackupTellsSoOnce) {
+    saveCount(1, path);
+    QDir(folder.path(QStringLiteral("backups"))).removeRecursively();
+    folder.write(QStringLiteral("backups"), "a file where the folder should be");
+    saveCount(2, path);
+    saveCount(3, path);
+    EXPECT_TRUE(folder.read(QStringLiteral("cbk_user.dat")).contains(countLine(3)));
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages[0].text.contains(folder.path(QStringLiteral("backups"))));
+    EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("saved without a backup"))) << messages.messages[0].text.toStdString();
+}
+
+TEST_F(SaveFaultTest, ASavedLinkStaysALinkAndItsTargetIsSaved) {
+    QDir(folder.dir.path()).mkpath(QStringLiteral("elsewhere"));
+    const QString target = folder.path(QStringLiteral("elsewhere/real.dat"));
+    saveCount(1, target);
+    ASSERT_TRUE(QFile::link(QStringLiteral("elsewhere/real.dat"), path));
+    saveCount(2, path);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_TRUE(folder.read(QStringLiteral("elsewhere/real.dat")).contains(countLine(2)));
+    const QStringList backups = folder.entries(QStringLiteral("elsewhere/backups"));
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_TRUE(folder.read(QStringLiteral("elsewhere/backups/") + backups[0]).contains(countLine(1)));
+}
+
+TEST_F(SaveFaultTest, AFullDiskSaysWhatTheSystemSaid) {
+    saveCount(1, path);
+    data.countryCoinSetDirect(0).coinset(0).coin(7).setUserComment(QString(20000, QLatin1Char('x')));
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(saveUserData(data, path, messages));
+    }
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages[0].text.endsWith(QStringLiteral("File too large)"))) << messages.messages[0].text.toStdString();
+}
+
+TEST_F(SaveFaultTest, TheNextStartRemovesWhatACutOffSaveLeft) {
+    saveCount(1, path);
+    const QString old = folder.write(QStringLiteral(".coinbrook-AbC123.tmp"), "half a coll");
+    setModified(old, QDateTime::currentDateTimeUtc().addSecs(-3600));
+    folder.write(QStringLiteral(".coinbrook-XyZ789.tmp"), "being written right now");
+    Data opened;
+    Recorder observer;
+    openCollection(opened, path, observer, Translations::AlreadyLoaded);
+    EXPECT_EQ(folder.entries(), (QStringList{".coinbrook-XyZ789.tmp", "cbk_user.dat"}));
+}
+
+} // namespace
