@@ -12,27 +12,10 @@
 
 namespace {
 
-struct MainWindowTest : StartUpFixture {
-    void SetUp() override {
-        StartUpFixture::SetUp();
-        acceptNextDialog();
-        ASSERT_TRUE(start());
-        main = startUp->mainWindow();
-        ASSERT_NE(main, nullptr);
-        tbsOptions = control<TabStrip>("tbsOptions");
-    }
-    void TearDown() override {
-        if (main) {
-            messageBox::queueAnswer(messageBox::Answer::Yes);
-            control<QPushButton>("cmdCancel")->click();
-        }
-        StartUpFixture::TearDown();
-    }
+struct MainWindowTest : MainWindowFixture {
     bool flagShown(int displayIndex) const {
         return control<AnimationView>(QStringLiteral("dxgFlag_%1").arg(displayIndex).toLatin1().constData())->isVisibleTo(main);
     }
-    frmMain* main = nullptr;
-    TabStrip* tbsOptions = nullptr;
 };
 
 TEST_F(MainWindowTest, CtrlTabWrapsAroundAndOtherModifiersDoNothing) {

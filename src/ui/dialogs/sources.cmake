@@ -1,5 +1,7 @@
 set(sources
   frmdatapath.cpp
   frmfirst.cpp
+  frmnumbers.cpp
+  frmnumbers.ui
   frmuser.cpp
 )
