@@ -20,6 +20,8 @@ namespace {
 enum Column { Year, Mint, Value1, Value2, Count, Plus, Minus, Notes, Catalogue };
 
 constexpr int kGridDesignHeight = 5655; // twips
+// A typed count outside 0 … 999 is refused like letters: the stored count stays.
+constexpr int kMostCopies = 999;
 constexpr int kFirstAdditionalOr2Euro = 7;
 
 int pixelsX(double twips) { return static_cast<int>(std::lround(twipsToPixelsX(twips))); }
@@ -199,8 +201,8 @@ void frmNumbers::setInputData() {
     const QString text = m_ui->flxNumbers->text(row, column).trimmed();
     bool ok = false;
     if (column == Count) {
-        const int count = QLocale().toShort(text, &ok);
-        if (ok && count != c.numbers(y, m))
+        const int count = QLocale().toInt(text, &ok);
+        if (ok && count >= 0 && count <= kMostCopies && count != c.numbers(y, m))
             m_counter.setVariant(m_country, m_coinset, m_coin, y, m, count);
         showCount(row, y, m);
     } else if (column == Value1 || column == Value2) {
@@ -249,13 +251,14 @@ void frmNumbers::placeWindow() {
     int width = 7635;
     width += m_session.data.hideValue2Columns() ? 0 : 1050;
     width += hasCatalogueColumn() ? 1000 : 0;
-    int rowsHeight = 0;
+    int rowsHeight = 2 * grid->frameWidth() + 2;
     for (int row = 0; row < grid->rows(); ++row)
-        rowsHeight += grid->rowHeight(row) + 15;
-    const int gridHeight = std::min(kGridDesignHeight, rowsHeight + 60);
-    grid->setFixedSize(pixelsX(width - 570), pixelsY(gridHeight));
+        rowsHeight += pixelsY(grid->rowHeight(row)) + 1;
+    const bool allFit = rowsHeight <= pixelsY(kGridDesignHeight);
+    grid->setFixedSize(pixelsX(width - 570), allFit ? rowsHeight : pixelsY(kGridDesignHeight));
     setFixedWidth(pixelsX(width));
-    grid->setTopRow(grid->rows() - 1);
+    if (!allFit)
+        grid->setTopRow(grid->rows() - 1);
 }
 
 void frmNumbers::accept() {

@@ -28,7 +28,8 @@ public:
 
     // The grid row of a variant; -1 when the variant has no row.
     int rowOf(int y, int m) const;
-    // Applies the text of the cell being edited to the coin; unreadable text shows the stored value again.
+    // Applies the text of the cell being edited to the coin; unreadable text (and a count outside 0 … 999)
+    // shows the stored value again.
     void setInputData();
     // OK: commits an open edit and takes over the coin's comment.
     void accept() override;
