@@ -11,6 +11,7 @@
 
 #include <QLocale>
 #include <QPainter>
+#include <QStyle>
 #include <QUrl>
 #include <QUrlQuery>
 #include <cmath>
@@ -244,19 +245,23 @@ void frmNumbers::openCatalogue(int row) {
     openDocument(url.toString(QUrl::FullyEncoded));
 }
 
-// The window's width follows its columns; the grid is cut to its rows when they all fit, and shows the last
-// rows.
+// The window's width follows its columns (the value 2 and catalogue columns widen it); the grid is cut to its
+// rows when they all fit, else it keeps its design height and shows the last rows.
 void frmNumbers::placeWindow() {
     Grid* grid = m_ui->flxNumbers;
-    int width = 7635;
-    width += m_session.data.hideValue2Columns() ? 0 : 1050;
-    width += hasCatalogueColumn() ? 1000 : 0;
-    int rowsHeight = 2 * grid->frameWidth() + 2;
+    const int frame = 2 * grid->frameWidth() + 2;
+    const int scrollBar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    int columnsWidth = frame;
+    for (int column = 0; column < grid->columns(); ++column)
+        columnsWidth += grid->columnWidth(column) > 0 ? pixelsX(grid->columnWidth(column)) + 1 : 0;
+    int rowsHeight = frame;
     for (int row = 0; row < grid->rows(); ++row)
         rowsHeight += pixelsY(grid->rowHeight(row)) + 1;
     const bool allFit = rowsHeight <= pixelsY(kGridDesignHeight);
-    grid->setFixedSize(pixelsX(width - 570), allFit ? rowsHeight : pixelsY(kGridDesignHeight));
-    setFixedWidth(pixelsX(width));
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(allFit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    grid->setFixedSize(columnsWidth + (allFit ? 0 : scrollBar), allFit ? rowsHeight : pixelsY(kGridDesignHeight));
+    m_ui->layMain->setSizeConstraint(QLayout::SetFixedSize);
     if (!allFit)
         grid->setTopRow(grid->rows() - 1);
 }

@@ -24,6 +24,9 @@ constexpr int kCells = 22;
 constexpr int kBlock = 22;
 constexpr int kFirstAdditional = 8;
 
+// The page and year strips only choose: the cells stand below them, so a strip keeps no client area of its own.
+void fitToTabs(TabStrip* strip) { strip->setFixedHeight(strip->clientRect().top() + 2); }
+
 } // namespace
 
 AllCoinsPage::AllCoinsPage(Data& data, PageState& state, CoinCounter& counter, QWidget* parent)
@@ -78,6 +81,7 @@ void AllCoinsPage::showNominal(int coinIndex) {
         setPageTabIcon(n);
     }
     tbsCoins->setVisible(pages > 1);
+    fitToTabs(tbsCoins);
     m_state.currentCountry = -1;
     tbsCoins->setSelectedTab(1);
 }
@@ -99,6 +103,7 @@ void AllCoinsPage::showAdditionalCoins() {
     for (int y = 1; y <= tbsAdditionalCoins->count(); ++y)
         setYearTabIcon(y);
     tbsAdditionalCoins->setVisible(true);
+    fitToTabs(tbsAdditionalCoins);
     if (tbsAdditionalCoins->count() > 0)
         tbsAdditionalCoins->setSelectedTab(1);
     m_state.currentCountry = -1;
