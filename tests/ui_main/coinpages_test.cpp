@@ -228,6 +228,33 @@ TEST_F(CoinPagesTest, DoubleClickJumpsBetweenNominalAndCountryPages) {
     EXPECT_EQ(tbsOptions->selectedTab(), tabs.nominalTab(3));
 }
 
+// Belgium's special commemorative coin of 2005: counted on the additional-coins page, and the double clicks
+// lead from its year tab to the country's additional-coins tab and back.
+TEST_F(CoinPagesTest, AdditionalCoinsPageCountsAndJumpsToTheCountry) {
+    setModes(false, 3);
+    const TabModel tabs = main->tabModel();
+    tbsOptions->setSelectedTab(tabs.additionalCoinsTab());
+    EXPECT_TRUE(control<QLabel>("lblCoinName")->text().endsWith(QStringLiteral(" (2005*)")));
+    auto* years = control<TabStrip>("tbsAdditionalCoins");
+    EXPECT_EQ(years->tabImage(years->selectedTab()), kEuropeGrey);
+    click("cmdCoinPlus", 8);
+    EXPECT_EQ(belgian(8).number(), 1);
+    EXPECT_EQ(numberShown(8), QStringLiteral("1"));
+    EXPECT_EQ(years->tabImage(years->selectedTab()), kEuropeColoured) << "the year's only coin is present";
+    EXPECT_EQ(tbsOptions->tabImage(tabs.additionalCoinsTab()), 16);
+
+    QTest::mouseDClick(control<QLabel>("picCoin_8"), Qt::LeftButton);
+    EXPECT_EQ(tbsOptions->selectedTab(), tabs.countryTab(0));
+    auto* inner = control<TabStrip>("tbsCountryPage");
+    EXPECT_EQ(inner->caption(inner->selectedTab()), translate(QStringLiteral("ADDITIONAL_COINS")));
+    EXPECT_EQ(main->pageState().selectedCoin, 8);
+    EXPECT_EQ(numberShown(0), QStringLiteral("1")) << "the first cell shows the first additional coin";
+
+    QTest::mouseDClick(control<QLabel>("picCoin_0"), Qt::LeftButton);
+    EXPECT_EQ(tbsOptions->selectedTab(), tabs.additionalCoinsTab());
+    EXPECT_EQ(years->caption(years->selectedTab()), QStringLiteral("2005*"));
+}
+
 // Coin pictures are read when shown; a missing file leaves a clear empty cell and asks nothing.
 TEST_F(CoinPagesTest, MissingPictureFileLeavesTheCellEmpty) {
     setModes(false, 1);

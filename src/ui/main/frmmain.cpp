@@ -175,13 +175,14 @@ void frmMain::refreshForAdditionalCoinsHideSetting() {
     const QString caption = translate(QStringLiteral("ADDITIONAL_COINS"));
     const int lastButOne = tbsOptions->count() - 1;
     const bool present = tbsOptions->caption(lastButOne) == caption;
-    if (m_state.ADDITIONAL_COINS == 0 && present)
+    const bool remove = m_state.ADDITIONAL_COINS == 0 && present;
+    const bool add = m_state.ADDITIONAL_COINS == 1 && !present;
+    if (remove)
         tbsOptions->removeTab(lastButOne);
-    else if (m_state.ADDITIONAL_COINS == 1 && !present)
+    else if (add)
         tbsOptions->addTab(tbsOptions->count(), caption);
-    else
-        return;
-    tbsOptions->setSelectedTab(1);
+    if (remove || add)
+        tbsOptions->setSelectedTab(1);
     refreshForDisplaySetOnlySetting();
 }
 

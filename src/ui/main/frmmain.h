@@ -43,7 +43,8 @@ public:
     void changeLanguage();
     // The font of the heading labels: "MS Sans Serif" for languages 3, 10, 12 and 14, else "Arial".
     void changeFont(const QString& fontName);
-    // Adds or removes the additional-coins tab after the setting changed; runs on every settingsChanged.
+    // Adds or removes the additional-coins tab after the setting changed and recomputes the outer tabs' icons;
+    // runs on every settingsChanged.
     void refreshForAdditionalCoinsHideSetting();
     void saveWindowPlacement();
     void restoreWindowPlacement();

@@ -28,7 +28,7 @@ CountryCoins::CountryCoins(Data& data, PageState& state, CoinCounter& counter, Q
     cmdNextCoins->setObjectName(QStringLiteral("cmdNextCoins"));
     cmdPreviousCoins->setObjectName(QStringLiteral("cmdPreviousCoins"));
     for (int s = 0; s < kCells; ++s) {
-        auto* cell = new CoinCell(indexOfSlot(s));
+        auto* cell = new CoinCell(indexOfSlot(s), this);
         cell->setObjectName(QStringLiteral("fraCoin_%1").arg(s));
         connect(cell, &CoinCell::pictureClicked, this, &CountryCoins::selectCoin);
         connect(cell, &CoinCell::pictureDoubleClicked, this, &CountryCoins::pictureDoubleClicked);
