@@ -207,6 +207,15 @@ TEST(Grid, TheBodyScrollsBelowTheFixedRowAndColumn) {
     EXPECT_LE(s.grid.cellRect(1, 29).right(), s.grid.viewport()->geometry().right());
 }
 
+TEST(Grid, WithoutFixedColumnsTheFirstColumnStaysInView) {
+    ShownGrid s(5, 4);
+    const int left = s.grid.cellRect(1, 0).left();
+    s.grid.setFixedColumns(0);
+    s.grid.setFixedRows(0);
+    EXPECT_EQ(s.grid.cellRect(1, 0).left(), left) << "column 0 is the first body column, not scrolled away";
+    EXPECT_EQ(s.grid.cellRect(0, 1).top(), s.grid.frameWidth());
+}
+
 TEST(Grid, CellGeometryIsInTwipsFromTheGridsCorner) {
     Grid grid;
     ASSERT_EQ(twipsPerPixelX(), 15.0) << "a screen of 96 dots per inch expected";

@@ -12,27 +12,10 @@
 
 namespace {
 
-struct MainWindowTest : StartUpFixture {
-    void SetUp() override {
-        StartUpFixture::SetUp();
-        acceptNextDialog();
-        ASSERT_TRUE(start());
-        main = startUp->mainWindow();
-        ASSERT_NE(main, nullptr);
-        tbsOptions = control<TabStrip>("tbsOptions");
-    }
-    void TearDown() override {
-        if (main) {
-            messageBox::queueAnswer(messageBox::Answer::Yes);
-            control<QPushButton>("cmdCancel")->click();
-        }
-        StartUpFixture::TearDown();
-    }
+struct MainWindowTest : MainWindowFixture {
     bool flagShown(int displayIndex) const {
         return control<AnimationView>(QStringLiteral("dxgFlag_%1").arg(displayIndex).toLatin1().constData())->isVisibleTo(main);
     }
-    frmMain* main = nullptr;
-    TabStrip* tbsOptions = nullptr;
 };
 
 TEST_F(MainWindowTest, CtrlTabWrapsAroundAndOtherModifiersDoNothing) {
@@ -103,8 +86,11 @@ TEST_F(MainWindowTest, AdditionalCoinsTabComesAndGoes) {
 TEST_F(MainWindowTest, ASettingsChangeReachesTheTabsOnlyWhenItMatters) {
     const int before = tbsOptions->count();
     tbsOptions->setSelectedTab(3);
+    EXPECT_NE(tbsOptions->tabImage(2), 0) << "a new collection shows every flag";
+    session->data.setTabIconMode(0);
     Q_EMIT main->notifier().settingsChanged();
     EXPECT_EQ(tbsOptions->selectedTab(), 3) << "nothing the tabs show changed";
+    EXPECT_EQ(tbsOptions->tabImage(2), 0) << "but the icons follow the icon mode";
     session->data.setDisplayNoAdditionalcoins(true);
     Q_EMIT main->notifier().settingsChanged();
     EXPECT_EQ(tbsOptions->count(), before - 1);

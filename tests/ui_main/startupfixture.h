@@ -4,6 +4,7 @@
 #include "support/guards.h"
 #include "support/recorder.h"
 #include "support/widgetguards.h"
+#include "ui/controls/tabstrip.h"
 #include "ui/main/frmmain.h"
 #include "ui/shell/messagebox.h"
 #include "ui/shell/session.h"
@@ -11,6 +12,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -58,4 +60,25 @@ struct StartUpFixture : ::testing::Test {
     QString settingsPath;
     std::unique_ptr<Session> session;
     std::unique_ptr<StartUp> startUp;
+};
+
+// The main window of a new collection, started and left without saving at the end.
+struct MainWindowFixture : StartUpFixture {
+    void SetUp() override {
+        StartUpFixture::SetUp();
+        acceptNextDialog();
+        ASSERT_TRUE(start());
+        main = startUp->mainWindow();
+        ASSERT_NE(main, nullptr);
+        tbsOptions = control<TabStrip>("tbsOptions");
+    }
+    void TearDown() override {
+        if (main) {
+            messageBox::queueAnswer(messageBox::Answer::Yes);
+            control<QPushButton>("cmdCancel")->click();
+        }
+        StartUpFixture::TearDown();
+    }
+    frmMain* main = nullptr;
+    TabStrip* tbsOptions = nullptr;
 };

@@ -78,16 +78,17 @@ void Grid::setColumns(int columns) {
 void Grid::setFixedRows(int rows) {
     if (rows < 0 || rows > this->rows())
         outOfRange("fixed row count", rows, 0, this->rows());
+    // The first row shown below the fixed ones follows them when fewer are fixed.
+    m_topRow = m_topRow == m_fixedRows ? rows : qMax(m_topRow, rows);
     m_fixedRows = rows;
-    m_topRow = qMax(m_topRow, rows);
     changed();
 }
 
 void Grid::setFixedColumns(int columns) {
     if (columns < 0 || columns > this->columns())
         outOfRange("fixed column count", columns, 0, this->columns());
+    m_leftColumn = m_leftColumn == m_fixedColumns ? columns : qMax(m_leftColumn, columns);
     m_fixedColumns = columns;
-    m_leftColumn = qMax(m_leftColumn, columns);
     changed();
 }
 

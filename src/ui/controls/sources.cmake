@@ -1,6 +1,7 @@
 set(sources
   animationview.cpp
   grid.cpp
+  gridcelleditor.cpp
   imagelist.cpp
   richtextbox.cpp
   rtfreader.cpp

@@ -3,6 +3,8 @@ set(sources
   frmdatapath.ui
   frmfirst.cpp
   frmfirst.ui
+  frmnumbers.cpp
+  frmnumbers.ui
   frmuser.cpp
   frmuser.ui
 )

@@ -4,6 +4,10 @@
 #include "ui/controls/named.h"
 #include "ui/controls/tabstrip.h"
 #include "ui/main/clientarea.h"
+#include "ui/main/coincounter.h"
+#include "ui/main/pages/countrycoins.h"
+#include "ui/main/tabicons.h"
+#include "ui/pictures/picturerenderer.h"
 #include "ui/main/pages/allcoinspage.h"
 #include "ui/main/pages/countrypage.h"
 #include "ui/main/pages/intropage.h"
@@ -17,10 +21,10 @@
 #include <QVBoxLayout>
 
 frmMain::frmMain(Session& session, QWidget* parent)
-    : QWidget(parent), m_session(session), tbsOptions(named(new TabStrip, "tbsOptions")),
-      m_pages(new QStackedWidget), m_intro(new IntroPage(m_notifier)),
-      m_country(new CountryPage(session.data, m_state)), m_allCoins(new AllCoinsPage(session.data, m_state)),
-      m_reports(new ReportsPage) {
+    : QWidget(parent), m_session(session), m_counter(new CoinCounter(session.data, m_notifier, this)),
+      tbsOptions(named(new TabStrip, "tbsOptions")), m_pages(new QStackedWidget),
+      m_intro(new IntroPage(m_notifier)), m_country(new CountryPage(session.data, m_state, *m_counter)),
+      m_allCoins(new AllCoinsPage(session.data, m_state, *m_counter)), m_reports(new ReportsPage) {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
@@ -38,6 +42,15 @@ frmMain::frmMain(Session& session, QWidget* parent)
     connect(m_country, &CountryPage::titleDoubleClicked, this, &frmMain::languageDoubleClicked);
     connect(&m_notifier, &ChangeNotifier::languageChanged, this, &frmMain::recaption);
     connect(&m_notifier, &ChangeNotifier::settingsChanged, this, &frmMain::refreshForAdditionalCoinsHideSetting);
+    connect(&m_notifier, &ChangeNotifier::coinCountChanged, this, &frmMain::coinCountChanged);
+    connect(&m_country->coins(), &CountryCoins::jumpRequested, this, &frmMain::jumpTo);
+    connect(m_allCoins, &AllCoinsPage::jumpRequested, this, &frmMain::jumpTo);
+    m_counter->setCopiesEditor([this](int d, int set, int c) { openCopiesEditor(d, set, c); });
+    fillEuropeImages(m_imlEurope);
+    tbsOptions->setImageList(&m_imlFlags);
+    m_country->setImageList(&m_imlFlags);
+    m_allCoins->setImageList(&m_imlEurope);
+    setUpKeys();
 }
 
 frmMain::~frmMain() = default;
@@ -57,6 +70,8 @@ void frmMain::buildOuterTabs() {
         tbsOptions->setCaption(t, first ? first->coinset(0).coin(tabs.nominalOf(t)).name() : QString());
     tbsOptions->setCaption(tabs.reportsTab(), translate(QStringLiteral("REPORTS")));
     changeLanguage();
+    for (int t = 2; t < tabs.count(); ++t)
+        setTabIcon(t);
     m_allCoins->buildAdditionalCoinsTabs();
 }
 
@@ -104,6 +119,8 @@ void frmMain::showPage(QWidget* page, int helpTopic) {
 void frmMain::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Shift)
         m_session.shiftPressed = true;
+    if (countryKey(event))
+        return;
     const bool ctrlTab = (event->key() == Qt::Key_Tab) && event->modifiers() == Qt::ControlModifier;
     if (!ctrlTab) {
         QWidget::keyPressEvent(event);
@@ -158,13 +175,20 @@ void frmMain::refreshForAdditionalCoinsHideSetting() {
     const QString caption = translate(QStringLiteral("ADDITIONAL_COINS"));
     const int lastButOne = tbsOptions->count() - 1;
     const bool present = tbsOptions->caption(lastButOne) == caption;
-    if (m_state.ADDITIONAL_COINS == 0 && present)
+    const bool remove = m_state.ADDITIONAL_COINS == 0 && present;
+    const bool add = m_state.ADDITIONAL_COINS == 1 && !present;
+    if (remove)
         tbsOptions->removeTab(lastButOne);
-    else if (m_state.ADDITIONAL_COINS == 1 && !present)
+    else if (add)
         tbsOptions->addTab(tbsOptions->count(), caption);
-    else
-        return;
-    tbsOptions->setSelectedTab(1);
+    if (remove || add)
+        tbsOptions->setSelectedTab(1);
+    refreshForDisplaySetOnlySetting();
+}
+
+void frmMain::refreshForDisplaySetOnlySetting() {
+    for (int t = 2; t < tbsOptions->count(); ++t)
+        setTabIcon(t);
 }
 
 void frmMain::cancel() {
@@ -179,6 +203,7 @@ void frmMain::cancel() {
 void frmMain::closeEvent(QCloseEvent* event) {
     if (!m_cancelled && m_saveOnClose)
         saveAtShutDown();
+    stopImageLibrary();
     event->accept();
     Q_EMIT finished();
 }

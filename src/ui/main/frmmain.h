@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stats/changetracking.h"
+#include "ui/controls/imagelist.h"
 #include "ui/main/changenotifier.h"
 #include "ui/main/pages/pagestate.h"
 #include "ui/main/tabmodel.h"
@@ -9,6 +10,7 @@
 
 struct Session;
 class AllCoinsPage;
+class CoinCounter;
 class CountryPage;
 class IntroPage;
 class QStackedWidget;
@@ -16,6 +18,7 @@ class ReportsPage;
 class TabStrip;
 class frmSplash;
 class frmUser;
+struct JumpTarget;
 
 // The main window's frame: the outer tab strip tbsOptions over a stack of pages (intro, country, the
 // nominal and additional-coins pages, reports), the routing from a tab to its page, load and save.
@@ -40,12 +43,28 @@ public:
     void changeLanguage();
     // The font of the heading labels: "MS Sans Serif" for languages 3, 10, 12 and 14, else "Arial".
     void changeFont(const QString& fontName);
-    // Adds or removes the additional-coins tab after the setting changed; runs on every settingsChanged.
+    // Adds or removes the additional-coins tab after the setting changed and recomputes the outer tabs' icons;
+    // runs on every settingsChanged.
     void refreshForAdditionalCoinsHideSetting();
     void saveWindowPlacement();
     void restoreWindowPlacement();
     void buildOuterTabs();
     TabModel tabModel() const;
+
+    // Tab icons (imlFlags on the outer and country tabs, imlEurope on the page and year tabs).
+    void setTabIcon(int t);
+    // The inner tab's icon on the page of outer tab t: country inner tab, page tab or year tab (0 where unused).
+    void setInnerTabIcon(int t, int countryInnerTab, int pageTab, int yearTab);
+    // The icons a count change of the coin touches: its country's tab, its nominal or additional-coins tab,
+    // and the selected inner tabs.
+    void refreshCountIcons(int displayIndex, int coinIndex);
+    void refreshForDisplaySetOnlySetting();
+    void refreshForFraCoinPos();
+    // The picture lists of the tab strips; the flags come from the catalogue's flag list.
+    void setFlagPictures(const QVector<QImage>& pictures);
+    // A double click on a coin picture: outer tab, inner tab, page tab, coin, year tab, block of countries.
+    void jumpTo(const JumpTarget& target);
+    CoinCounter& counter() { return *m_counter; }
 
     const PageState& pageState() const { return m_state; }
     ChangeNotifier& notifier() { return m_notifier; }
@@ -75,10 +94,17 @@ private:
     bool askFirstStart();
     void saveAtShutDown();
     void finishLoading();
+    void coinCountChanged(int country, int coinset, int coinIndex);
+    void openCopiesEditor(int displayIndex, int coinset, int coinIndex);
+    void setUpKeys();
+    bool countryKey(QKeyEvent* event);
 
     Session& m_session;
     PageState m_state;
     ChangeNotifier m_notifier;
+    CoinCounter* m_counter;
+    ImageList m_imlFlags;
+    ImageList m_imlEurope;
     TrackerSnapshot m_initialSnapshot;
     TabStrip* tbsOptions;
     QStackedWidget* m_pages;

@@ -48,6 +48,7 @@ bool frmMain::load(frmUser* chooser) {
         splash.show();
         splash.setFileMultiplier(catalogueFileMultiplier());
         openAndSnapshot(splash, exists);
+        setFlagPictures(splash.flagPictures);
         if (!exists)
             applyNewCollectionDefaults();
         m_state.currentDetailTab = data.coinDetailTabsDefaultTab() < 1 ? 4 : data.coinDetailTabsDefaultTab();

@@ -1,9 +1,12 @@
 set(sources
   changenotifier.cpp
   clientarea.cpp
+  coincounter.cpp
   frmmain.cpp
+  frmmaincounting.cpp
   frmmainload.cpp
   frmmainsave.cpp
   frmsplash.cpp
+  tabicons.cpp
   tabmodel.cpp
 )

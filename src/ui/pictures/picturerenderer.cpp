@@ -2,6 +2,7 @@
 
 #include "model/data.h"
 
+#include <QCache>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -23,8 +24,31 @@ ColourMatrix makeGreyMatrix() {
 
 int channel(float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// The box's inner size in device pixels, so that pictures stay crisp on high-resolution screens.
+QSize devicePixels(const QLabel* box) { return box->contentsRect().size() * box->devicePixelRatioF(); }
+
 void showImage(QLabel* box, const QImage& image) {
-    box->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+    if (image.isNull()) {
+        box->setPixmap(QPixmap());
+        return;
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(box->devicePixelRatioF());
+    box->setPixmap(pixmap);
+}
+
+// Pictures are read when a box first shows them and kept, scaled, up to this many bytes; the least recently
+// used go first. A file that does not load is remembered as a null image, so it is not read again and again.
+constexpr qsizetype kCacheBytes = 96 * 1024 * 1024;
+
+QCache<QString, QImage>& pictureCache() {
+    static QCache<QString, QImage> cache(kCacheBytes);
+    return cache;
+}
+
+QString cacheKey(const QString& path, int width, int height, bool grey) {
+    return path + QLatin1Char('|') + QString::number(width) + QLatin1Char('x') + QString::number(height) +
+           (grey ? QStringLiteral("|g") : QString());
 }
 
 } // namespace
@@ -80,10 +104,22 @@ QImage drawImageFile(const QString& path, int width, int height, bool grey) {
     return target;
 }
 
+QImage cachedImageFile(const QString& path, int width, int height, bool grey) {
+    const QString key = cacheKey(path, width, height, grey);
+    if (const QImage* known = pictureCache().object(key))
+        return *known;
+    QImage image = drawImageFile(path, width, height, grey);
+    const qsizetype cost = std::max<qsizetype>(1, image.sizeInBytes());
+    pictureCache().insert(key, new QImage(image), cost);
+    return image;
+}
+
+void clearPictureCache() { pictureCache().clear(); }
+
 void drawPictureFile(QLabel* box, const QString& path, bool grey) {
     box->clear();
-    const QSize size = box->contentsRect().size();
-    showImage(box, drawImageFile(path, size.width(), size.height(), grey));
+    const QSize size = devicePixels(box);
+    showImage(box, cachedImageFile(path, size.width(), size.height(), grey));
 }
 
 namespace {
@@ -122,7 +158,10 @@ void drawCoinPicture(Data& data, QLabel* box, int mode, int countryDisplayIndex,
 
 void stretchPicture(QLabel* box) {
     const QPixmap own = box->pixmap();
-    if (own.isNull())
+    const QSize size = devicePixels(box);
+    if (own.isNull() || own.size() == size)
         return;
-    box->setPixmap(own.scaled(box->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPixmap stretched = own.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    stretched.setDevicePixelRatio(box->devicePixelRatioF());
+    box->setPixmap(stretched);
 }

@@ -28,6 +28,10 @@ QImage greyImage(const QImage& image);
 // file does not load.
 QImage drawImageFile(const QString& path, int width, int height, bool grey);
 
+// drawImageFile through the bounded picture cache: each file and size is read once while it stays cached.
+QImage cachedImageFile(const QString& path, int width, int height, bool grey);
+void clearPictureCache();
+
 // Redraws the box's own picture stretched over its whole inner area.
 void stretchPicture(QLabel* box);
 

@@ -5,16 +5,32 @@
 #include "ui/controls/animationview.h"
 #include "ui/controls/named.h"
 #include "ui/controls/tabstrip.h"
+#include "ui/main/coincounter.h"
+#include "ui/main/pages/coincell.h"
+#include "ui/main/pages/coinpicture.h"
 #include "ui/main/pages/fontfamily.h"
 #include "ui/main/pages/pagestate.h"
+#include "ui/main/tabicons.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AllCoinsPage::AllCoinsPage(Data& data, PageState& state, QWidget* parent)
-    : QWidget(parent), m_data(data), m_state(state), lblCoinName(named(new QLabel, "lblCoinName")),
+namespace {
+
+constexpr int kCells = 22;
+constexpr int kBlock = 22;
+constexpr int kFirstAdditional = 8;
+
+// The page and year strips only choose: the cells stand below them, so a strip keeps no client area of its own.
+void fitToTabs(TabStrip* strip) { strip->setFixedHeight(strip->clientRect().top() + 2); }
+
+} // namespace
+
+AllCoinsPage::AllCoinsPage(Data& data, PageState& state, CoinCounter& counter, QWidget* parent)
+    : QWidget(parent), m_data(data), m_state(state), m_counter(counter), lblCoinName(named(new QLabel, "lblCoinName")),
       tbsCoins(named(new TabStrip, "tbsCoins")), tbsAdditionalCoins(named(new TabStrip, "tbsAdditionalCoins")),
       cmdFirstCountries(named(new QPushButton(QStringLiteral("<<")), "cmdFirstCountries")),
       cmdLastCountries(named(new QPushButton(QStringLiteral(">>")), "cmdLastCountries")),
@@ -25,32 +41,47 @@ AllCoinsPage::AllCoinsPage(Data& data, PageState& state, QWidget* parent)
     title->addWidget(lblCoinName, 1);
     title->addWidget(cmdFirstCountries);
     title->addWidget(cmdLastCountries);
+    auto* cells = new QGridLayout;
+    for (int j = 0; j < kCells; ++j) {
+        auto* cell = new CoinCell(indexOfSlot(j));
+        cell->setObjectName(QStringLiteral("fraCoinAll_%1").arg(j));
+        cell->setVisible(false);
+        connect(cell, &CoinCell::pictureDoubleClicked, this, &AllCoinsPage::pictureDoubleClicked);
+        connect(cell, &CoinCell::plusClicked, this, [this](int k, Qt::KeyboardModifiers m) { countClicked(k, true, m); });
+        connect(cell, &CoinCell::minusClicked, this, [this](int k, Qt::KeyboardModifiers m) { countClicked(k, false, m); });
+        cells->addWidget(cell, j / 11, j % 11);
+        m_cells.append(cell);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(title);
     layout->addWidget(tbsCoins);
     layout->addWidget(tbsAdditionalCoins);
+    layout->addLayout(cells);
     layout->addStretch();
     connect(tbsCoins, &TabStrip::clicked, this, &AllCoinsPage::pageTabClicked);
-    connect(tbsAdditionalCoins, &TabStrip::clicked, this, &AllCoinsPage::updatePagingButtons);
-    connect(cmdFirstCountries, &QPushButton::clicked, this, [this] {
-        m_state.countriesOffset = 0;
-        updatePagingButtons();
-    });
-    connect(cmdLastCountries, &QPushButton::clicked, this, [this] {
-        m_state.countriesOffset = 22;
-        updatePagingButtons();
-    });
+    connect(tbsAdditionalCoins, &TabStrip::clicked, this, &AllCoinsPage::yearTabClicked);
+    connect(cmdFirstCountries, &QPushButton::clicked, this, [this] { showBlock(0); });
+    connect(cmdLastCountries, &QPushButton::clicked, this, [this] { showBlock(kBlock); });
+}
+
+void AllCoinsPage::setImageList(const ImageList* europe) {
+    tbsCoins->setImageList(europe);
+    tbsAdditionalCoins->setImageList(europe);
 }
 
 void AllCoinsPage::showNominal(int coinIndex) {
+    m_nominal = coinIndex;
     tbsAdditionalCoins->setVisible(false);
     countryCoinSet* first = m_data.countryCoinSet(0);
     lblCoinName->setText(nominalTitle(first ? first->coinset(0).coin(coinIndex).nominal() : 0));
     const int pages = m_data.getMaxCoinsetIndex(coinIndex) + 1;
     tbsCoins->clear();
-    for (int n = 1; n <= pages; ++n)
+    for (int n = 1; n <= pages; ++n) {
         tbsCoins->appendTab(translate(QStringLiteral("PAGE")) + QStringLiteral(" - ") + QString::number(n));
+        setPageTabIcon(n);
+    }
     tbsCoins->setVisible(pages > 1);
+    fitToTabs(tbsCoins);
     m_state.currentCountry = -1;
     tbsCoins->setSelectedTab(1);
 }
@@ -66,9 +97,13 @@ QString AllCoinsPage::nominalTitle(int nominal) const {
 }
 
 void AllCoinsPage::showAdditionalCoins() {
+    m_nominal = -1;
+    m_state.currentCoinSet = 0;
     tbsCoins->setVisible(false);
-    lblCoinName->setText(translate(QStringLiteral("ADDITIONAL_COINS")));
+    for (int y = 1; y <= tbsAdditionalCoins->count(); ++y)
+        setYearTabIcon(y);
     tbsAdditionalCoins->setVisible(true);
+    fitToTabs(tbsAdditionalCoins);
     if (tbsAdditionalCoins->count() > 0)
         tbsAdditionalCoins->setSelectedTab(1);
     m_state.currentCountry = -1;
@@ -90,15 +125,150 @@ int AllCoinsPage::tabYear(const QString& caption) { return caption.left(4).toInt
 bool AllCoinsPage::tabIsSpecial(const QString& caption) { return caption.endsWith(QLatin1Char('*')); }
 bool AllCoinsPage::tabIsSecondCoin(const QString& caption) { return caption.endsWith(QStringLiteral("/2")); }
 
+void AllCoinsPage::setPageTabIcon(int pageTab) {
+    if (m_nominal < 0 || pageTab < 1 || pageTab > tbsCoins->count())
+        return;
+    tbsCoins->setTabImage(pageTab, TabIcons(m_data, m_state.ADDITIONAL_COINS).nominalPageTab(m_nominal, pageTab));
+}
+
+void AllCoinsPage::setYearTabIcon(int yearTab) {
+    if (yearTab < 1 || yearTab > tbsAdditionalCoins->count())
+        return;
+    const TabIcons icons(m_data, m_state.ADDITIONAL_COINS);
+    tbsAdditionalCoins->setTabImage(yearTab, icons.yearTab(tbsAdditionalCoins->caption(yearTab)));
+}
+
+int AllCoinsPage::selectedPageTab() const { return tbsCoins->selectedTab(); }
+int AllCoinsPage::selectedYearTab() const { return tbsAdditionalCoins->selectedTab(); }
+
+void AllCoinsPage::selectPageTab(int pageTab) {
+    if (pageTab >= 1 && pageTab <= tbsCoins->count())
+        tbsCoins->setSelectedTab(pageTab);
+}
+
+bool AllCoinsPage::selectYearTab(const QString& caption) {
+    for (int y = 1; y <= tbsAdditionalCoins->count(); ++y)
+        if (tbsAdditionalCoins->caption(y) == caption) {
+            tbsAdditionalCoins->setSelectedTab(y);
+            return true;
+        }
+    return false;
+}
+
 void AllCoinsPage::pageTabClicked() {
     m_state.currentCoinSet = tbsCoins->selectedTab() - 1;
+    fillNominalPage(m_state.countriesOffset == 0);
+    updatePagingButtons();
+}
+
+void AllCoinsPage::yearTabClicked() {
+    fillAdditionalCoinsPage(m_state.countriesOffset == 0);
     updatePagingButtons();
 }
 
 void AllCoinsPage::updatePagingButtons() {
-    const bool paging = m_data.getNumberOfVisibleCountries() >= 23;
+    const bool paging = m_data.getNumberOfVisibleCountries() > kBlock;
     cmdLastCountries->setVisible(paging && m_state.countriesOffset == 0);
     cmdFirstCountries->setVisible(paging && m_state.countriesOffset != 0);
+}
+
+void AllCoinsPage::showBlock(int offset) {
+    if (onAdditionalCoinsPage())
+        fillAdditionalCoinsPage(offset == 0);
+    else
+        fillNominalPage(offset == 0);
+    cmdFirstCountries->setVisible(offset != 0);
+    cmdLastCountries->setVisible(offset == 0);
+}
+
+int AllCoinsPage::coinsetShown() const { return onAdditionalCoinsPage() ? 0 : m_state.currentCoinSet; }
+
+int AllCoinsPage::coinOfCountry(int displayIndex) const {
+    const countryCoinSet* country = m_data.countryCoinSet(displayIndex);
+    const coinset* set = country ? country->existingCoinset(coinsetShown()) : nullptr;
+    if (!set)
+        return -1;
+    if (!onAdditionalCoinsPage())
+        return set->existingCoin(m_nominal) ? m_nominal : -1;
+    const QString caption = tbsAdditionalCoins->caption(tbsAdditionalCoins->selectedTab());
+    const int year = tabYear(caption);
+    if (tabIsSecondCoin(caption))
+        return set->additionalCoinVisibleForSecondCoin(year) ? set->additionalCoinIndexForSecondCoin(year) : -1;
+    const bool special = tabIsSpecial(caption);
+    return set->additionalCoinVisibleSpecial(year, special) ? set->additionalCoinIndexSpecial(year, special) : -1;
+}
+
+void AllCoinsPage::fillNominalPage(bool first) { fillCells(first ? 0 : kBlock); }
+
+void AllCoinsPage::fillAdditionalCoinsPage(bool first) {
+    const QString caption = tbsAdditionalCoins->count() > 0 ? tbsAdditionalCoins->caption(tbsAdditionalCoins->selectedTab()) : QString();
+    const QString mark = tabIsSpecial(caption) ? QStringLiteral("*") : tabIsSecondCoin(caption) ? QStringLiteral("/2") : QString();
+    lblCoinName->setText(translate(QStringLiteral("ALL_2_EURO_COMMEMORATIVE_COINS")) + QStringLiteral(" (") +
+                         QString::number(tabYear(caption)) + mark + QLatin1Char(')'));
+    fillCells(first ? 0 : kBlock);
+}
+
+void AllCoinsPage::fillCells(int offset) {
+    const int visible = m_data.getNumberOfVisibleCountries();
+    for (int j = 0; j < kCells; ++j) {
+        const int i = offset + j;
+        m_cells[j]->setVisible(i < visible);
+        if (i < visible)
+            showCell(j, i);
+    }
+    m_state.countriesOffset = offset;
+}
+
+void AllCoinsPage::showCell(int j, int displayIndex) {
+    CoinCell* cell = m_cells[j];
+    const countryCoinSet* country = m_data.countryCoinSet(displayIndex);
+    cell->setCaption(country->shortDisplayName(language()));
+    const int c = coinOfCountry(displayIndex);
+    const coin* theCoin = c >= 0 ? country->existingCoinset(coinsetShown())->existingCoin(c) : nullptr;
+    const bool shown = theCoin && theCoin->isVisibleAtAll();
+    if (shown) {
+        cell->showCount(theCoin->number());
+        drawCellPicture(m_data, cell->picture(), displayIndex, coinsetShown(), c);
+    }
+    cell->showCoinCell(shown);
+}
+
+void AllCoinsPage::coinCountChanged(int country, int coinset, int coinIndex) {
+    const countryCoinSet* changed = m_data.existingCountry(country);
+    if (!changed || coinset != coinsetShown())
+        return;
+    const int d = changed->displayIndex();
+    const int j = d - m_state.countriesOffset;
+    if (d < 0 || j < 0 || j >= kCells || !m_cells[j]->isVisibleTo(this) || coinOfCountry(d) != coinIndex)
+        return;
+    showCell(j, d);
+}
+
+void AllCoinsPage::countClicked(int k, bool plus, Qt::KeyboardModifiers modifiers) {
+    const int d = m_state.countriesOffset + slotOf(k);
+    const int c = coinOfCountry(d);
+    if (c >= 0)
+        m_counter.countByButton(d, coinsetShown(), c, plus, modifiers);
+}
+
+// From a country's cell to its country page: the same coin set and coin, or the year tab's additional coin on
+// the page of 14 that holds it.
+void AllCoinsPage::pictureDoubleClicked(int k) {
+    const int d = m_state.countriesOffset + slotOf(k);
+    const countryCoinSet* country = m_data.countryCoinSet(d);
+    if (!country)
+        return;
+    JumpTarget target;
+    target.outerTab = d + 2;
+    target.coin = coinOfCountry(d);
+    if (!onAdditionalCoinsPage()) {
+        target.innerTab = m_state.currentCoinSet + 1;
+        target.coin = m_nominal;
+    } else {
+        target.innerTab = country->getNumberOfCoinSets() + 1;
+        target.additionalCoinsOffset = target.coin - kFirstAdditional >= 14 ? 14 : 0;
+    }
+    Q_EMIT jumpRequested(target);
 }
 
 bool AllCoinsPage::loadEuropeFlag(const QString& path) { return dxgCoinsAll->loadFile(path); }

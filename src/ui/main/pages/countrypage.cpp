@@ -7,6 +7,8 @@
 #include "ui/controls/named.h"
 #include "ui/controls/tabstrip.h"
 #include "ui/main/clientarea.h"
+#include "ui/main/pages/countrycoins.h"
+#include "ui/main/tabicons.h"
 #include "ui/main/pages/fontfamily.h"
 #include "ui/main/pages/pagestate.h"
 
@@ -15,14 +17,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CountryPage::CountryPage(Data& data, PageState& state, QWidget* parent)
+CountryPage::CountryPage(Data& data, PageState& state, CoinCounter& counter, QWidget* parent)
     : QWidget(parent), m_data(data), m_state(state), fraCountryTitle(named(new QWidget, "fraCountryTitle")),
       lblEuroCoins(named(new QLabel, "lblEuroCoins")), lblCountry(named(new QLabel, "lblCountry")),
-      tbsCountryPage(named(new TabStrip, "tbsCountryPage")), fraCoins(named(new QWidget, "fraCoins")),
-      fraCoins2(named(new QWidget, "fraCoins2")), fraYears(named(new QWidget, "fraYears")),
+      tbsCountryPage(named(new TabStrip, "tbsCountryPage")), fraCoins2(named(new QWidget, "fraCoins2")),
+      fraYears(named(new QWidget, "fraYears")),
       lblYearsTitle(named(new QLabel(fraYears), "lblYearsTitle")),
       dxgYears(named(new AnimationView(fraYears), "dxgYears")) {
     setObjectName(QStringLiteral("fraCountryPage"));
+    fraCoins = new CountryCoins(data, state, counter, fraCoins2);
     placeInClientArea(tbsCountryPage, buildInnerPage());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildTitle());
@@ -57,9 +60,9 @@ QWidget* CountryPage::buildInnerPage() {
 void CountryPage::showCountry(int displayIndex) {
     showFlagOf(displayIndex);
     showTitle(displayIndex);
-    rebuildInnerTabs(displayIndex);
     m_state.lastCountry = displayIndex;
     m_state.currentCountry = displayIndex;
+    rebuildInnerTabs(displayIndex);
     selectPreferredInnerTab(displayIndex);
     m_state.lastCountry = displayIndex;
 }
@@ -81,7 +84,42 @@ void CountryPage::rebuildInnerTabs(int displayIndex) {
         tbsCountryPage->appendTab(translate(QStringLiteral("ADDITIONAL_COINS")));
     if (m_data.professional())
         tbsCountryPage->appendTab(translate(QStringLiteral("YEARS_LIST")));
+    const int yearsTab = m_data.professional() ? tbsCountryPage->count() : 0;
+    for (int i = 1; i <= tbsCountryPage->count(); ++i)
+        if (i != yearsTab)
+            setInnerTabIcon(i);
 }
+
+void CountryPage::setImageList(const ImageList* flags) { tbsCountryPage->setImageList(flags); }
+
+void CountryPage::setInnerTabIcon(int innerTab) {
+    if (m_state.currentCountry < 0 || innerTab < 1 || innerTab > tbsCountryPage->count())
+        return;
+    if (tbsCountryPage->caption(innerTab) == translate(QStringLiteral("YEARS_LIST")))
+        return;
+    const TabIcons icons(m_data, m_state.ADDITIONAL_COINS);
+    tbsCountryPage->setTabImage(innerTab, icons.countryInnerTab(m_state.currentCountry, innerTab));
+}
+
+int CountryPage::selectedInnerTab() const { return tbsCountryPage->selectedTab(); }
+
+void CountryPage::selectInnerTab(int innerTab) {
+    if (innerTab >= 1 && innerTab <= tbsCountryPage->count())
+        tbsCountryPage->setSelectedTab(innerTab);
+}
+
+int CountryPage::additionalCoinsInnerTab() const {
+    for (int i = 1; i <= tbsCountryPage->count(); ++i)
+        if (tbsCountryPage->caption(i) == translate(QStringLiteral("ADDITIONAL_COINS")))
+            return i;
+    return 0;
+}
+
+bool CountryPage::isAdditionalCoinsInnerTab() const {
+    return isVisibleTo(parentWidget()) && fraCoins->isAdditionalCoinsTab();
+}
+
+void CountryPage::refreshForFraCoinPos() { fraCoins->refreshForFraCoinPos(); }
 
 void CountryPage::selectPreferredInnerTab(int displayIndex) {
     const int preference = m_data.countryTabsDefaultTab();
@@ -102,17 +140,24 @@ void CountryPage::innerTabClicked() {
     Q_EMIT helpContextChanged(2400);
     const QString caption = tbsCountryPage->caption(tbsCountryPage->selectedTab());
     if (caption == translate(QStringLiteral("ADDITIONAL_COINS"))) {
+        fraCoins->arrangeCoinFrames(1);
+        fraCoins->setAdditionalCoinsTab(true);
         m_state.currentCoinSet = 0;
         m_data.setCountryTabsDefaultTab(1);
         showCoinsOrYears(true);
+        fraCoins->fillCountryPage();
     } else if (caption == translate(QStringLiteral("YEARS_LIST"))) {
         Q_EMIT helpContextChanged(2480);
+        fraCoins->setAdditionalCoinsTab(false);
         m_data.setCountryTabsDefaultTab(2);
         showCoinsOrYears(false);
     } else {
+        fraCoins->arrangeCoinFrames(2);
+        fraCoins->setAdditionalCoinsTab(false);
         m_state.currentCoinSet = tbsCountryPage->selectedTab() - 1;
         m_data.setCountryTabsDefaultTab(0);
         showCoinsOrYears(true);
+        fraCoins->fillCountryPage();
     }
 }
 

@@ -4,7 +4,10 @@
 #include <QWidget>
 
 class AnimationView;
+class CoinCounter;
+class CountryCoins;
 class Data;
+class ImageList;
 class QLabel;
 class TabStrip;
 struct PageState;
@@ -15,7 +18,7 @@ struct PageState;
 class CountryPage : public QWidget {
     Q_OBJECT
 public:
-    CountryPage(Data& data, PageState& state, QWidget* parent = nullptr);
+    CountryPage(Data& data, PageState& state, CoinCounter& counter, QWidget* parent = nullptr);
 
     // Fills the page for the country with this display index and selects its preferred inner tab.
     void showCountry(int displayIndex);
@@ -28,6 +31,18 @@ public:
     void hideFlagOf(int displayIndex);
 
     void setHeadingFont(const QString& fontName);
+
+    // The flags of the inner tabs come from this list (imlFlags).
+    void setImageList(const ImageList* flags);
+    // The icon of inner tab i (a coin set or the additional coins) by the inner tab icon mode.
+    void setInnerTabIcon(int innerTab);
+    int selectedInnerTab() const;
+    void selectInnerTab(int innerTab);
+    // The inner tab whose caption names the additional coins; 0 when the country has none.
+    int additionalCoinsInnerTab() const;
+    bool isAdditionalCoinsInnerTab() const;
+    void refreshForFraCoinPos();
+    CountryCoins& coins() { return *fraCoins; }
 
 Q_SIGNALS:
     void helpContextChanged(int topic);
@@ -52,7 +67,7 @@ private:
     QLabel* lblEuroCoins;
     QLabel* lblCountry;
     TabStrip* tbsCountryPage;
-    QWidget* fraCoins;
+    CountryCoins* fraCoins;
     QWidget* fraCoins2;
     QWidget* fraYears;
     QLabel* lblYearsTitle;

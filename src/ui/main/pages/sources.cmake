@@ -1,5 +1,8 @@
 set(sources
   allcoinspage.cpp
+  coincell.cpp
+  coinpicture.cpp
+  countrycoins.cpp
   countrypage.cpp
   fontfamily.cpp
   intropage.cpp

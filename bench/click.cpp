@@ -1,0 +1,127 @@
+// Drives the main window offscreen on the shipped catalogue with a long-time collector's collection (every
+// variant of every coin counted once) and prints median and worst of each action:
+//   a plus click on a country page's coin, until count, picture, tab icons and model follow (Standard mode,
+//   which sums every variant, and Profi mode through the copies editor's plus sign);
+//   switching to another country tab and to another nominal tab, until the page is filled;
+//   opening the copies editor for a 2-euro coin with all its years and mints.
+// Run it from a Release build: bench_click.
+
+#include "core/programpaths.h"
+#include "files/quietload.h"
+#include "model/data.h"
+#include "ui/controls/grid.h"
+#include "ui/controls/tabstrip.h"
+#include "ui/dialogs/frmnumbers.h"
+#include "ui/main/coincounter.h"
+#include "ui/main/frmmain.h"
+#include "ui/shell/session.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextStream>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr int kRuns = 25;
+
+struct Figures {
+    double median;
+    double worst;
+};
+
+Figures time(const std::function<void(int)>& step) {
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        step(run);
+        QCoreApplication::processEvents();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back()};
+}
+
+void print(QTextStream& out, const char* what, const Figures& figures, int target) {
+    const QString name = QString::fromLatin1(what).leftJustified(32);
+    out << name << " median " << QString::number(figures.median, 'f', 1).rightJustified(6) << " ms   (target < " << target
+        << ")\n";
+    out << name << " worst  " << QString::number(figures.worst, 'f', 1).rightJustified(6) << " ms   (no target)\n";
+}
+
+// Every variant that exists is counted once, and so is every unknown cell.
+void countEverything(Data& data) {
+    for (int i = 0; i < data.getNumberOfCountries(); ++i) {
+        countryCoinSet* country = data.existingCountry(i);
+        for (int k = 0; country && k < country->getNumberOfCoinSets(); ++k)
+            for (int c = 0; c < country->coinset(k).coinSlots(); ++c) {
+                coin* theCoin = country->coinset(k).existingCoin(c);
+                for (int y = 0; theCoin && y <= theCoin->numberOfYears(); ++y)
+                    for (int s = 0; s <= theCoin->numberOfStampPlaces(); ++s)
+                        if ((y == 0 && s == 0) || theCoin->exists(y, s))
+                            theCoin->setNumbers(y, s, 1);
+            }
+    }
+}
+
+QPushButton* button(frmMain& window, const QString& name) { return window.findChild<QPushButton*>(name); }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setProgramFolder(QStringLiteral(COINBROOK_BENCH_PROGRAM));
+    Session session;
+    session.setSharedColours();
+    QuietLoad quiet;
+    openCollection(session.data, QString(), quiet);
+    Data& data = session.data;
+    countEverything(data);
+    data.setMissingCoinMode(4);
+    data.setTabIconMode(3);
+    data.setInnerTabIconMode(3);
+    frmMain window(session);
+    window.buildOuterTabs();
+    window.resize(1280, 900);
+    window.show();
+    auto* tabs = window.findChild<TabStrip*>(QStringLiteral("tbsOptions"));
+    const TabModel model = window.tabModel();
+    QTextStream out(stdout);
+    out << kRuns << " runs each, " << model.visibleCountries() << " countries, every variant counted\n";
+
+    tabs->setSelectedTab(model.countryTab(0));
+    QPushButton* plus = button(window, QStringLiteral("cmdCoinPlus_7"));
+    QPushButton* minus = button(window, QStringLiteral("cmdCoinMinus_7"));
+    print(out, "plus click, Standard", time([&](int run) { QTest::mouseClick(run % 2 ? minus : plus, Qt::LeftButton); }), 16);
+
+    data.setProfessional(true);
+    tabs->setSelectedTab(model.countryTab(1));
+    frmNumbers editor(session, window.counter(), &window);
+    editor.initialise(1, 0, 7);
+    editor.show();
+    auto* grid = editor.findChild<Grid*>(QStringLiteral("flxNumbers"));
+    QCoreApplication::processEvents();
+    int row = grid->topRow();
+    while (row < grid->rows() - 1 && grid->text(row, 0).trimmed().isEmpty())
+        ++row;
+    const QPoint sign = grid->cellRect(row, 5).center() - QPoint(grid->frameWidth(), grid->frameWidth());
+    print(out, "plus click, Profi copies editor", time([&](int) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, sign); }), 16);
+    editor.close();
+
+    print(out, "country tab switch", time([&](int run) { tabs->setSelectedTab(model.countryTab(run % model.visibleCountries())); }), 50);
+    print(out, "nominal tab switch", time([&](int run) { tabs->setSelectedTab(model.nominalTab(run % 8)); }), 50);
+    print(out, "open copies editor (2 euro)", time([&](int run) {
+              frmNumbers opened(session, window.counter(), &window);
+              opened.initialise(run % model.visibleCountries(), 0, 7);
+              opened.show();
+              QCoreApplication::processEvents();
+          }), 50);
+    return 0;
+}

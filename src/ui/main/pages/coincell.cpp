@@ -1,0 +1,102 @@
+#include "ui/main/pages/coincell.h"
+
+#include <QGridLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+QString indexed(const char* name, int k) { return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(k); }
+
+// "+ (Shift+ 10, Ctrl+ 100)" in the platform's own key names.
+QString stepTip(const QString& key) {
+    const QString shift = QKeySequence(Qt::SHIFT).toString(QKeySequence::NativeText);
+    const QString ctrl = QKeySequence(Qt::CTRL).toString(QKeySequence::NativeText);
+    return key + QStringLiteral("  (") + shift + QStringLiteral(" 10, ") + ctrl + QStringLiteral(" 100)");
+}
+
+} // namespace
+
+CoinCell::CoinCell(int k, QWidget* parent)
+    : QFrame(parent), m_k(k), picCoin(new QLabel), lblCoin(new QLabel), lblCoinNumber(new QLabel),
+      lblHelp(new QLabel) {
+    picCoin->setObjectName(indexed("picCoin", k));
+    lblCoin->setObjectName(indexed("lblCoin", k));
+    lblCoinNumber->setObjectName(indexed("lblCoinNumber", k));
+    lblHelp->setObjectName(indexed("lblHelp", k));
+    cmdCoinMinus = makeButton("cmdCoinMinus", QStringLiteral("-"), QStringLiteral("-"));
+    cmdCoinPlus = makeButton("cmdCoinPlus", QStringLiteral("+"), QStringLiteral("+"));
+    picCoin->setFixedSize(kPictureSize, kPictureSize);
+    picCoin->setAlignment(Qt::AlignCenter);
+    picCoin->installEventFilter(this);
+    lblCoin->setFrameShape(QFrame::Box);
+    lblCoin->setAlignment(Qt::AlignCenter);
+    lblCoinNumber->setAlignment(Qt::AlignCenter);
+    lblHelp->setFrameShape(QFrame::Box);
+    auto* layout = new QGridLayout(this);
+    layout->setSpacing(2);
+    layout->addWidget(picCoin, 0, 0, 1, 3, Qt::AlignHCenter);
+    layout->addWidget(lblCoin, 1, 0, 1, 3);
+    layout->addWidget(cmdCoinMinus, 2, 0);
+    layout->addWidget(lblHelp, 2, 1);
+    layout->addWidget(lblCoinNumber, 2, 1);
+    layout->addWidget(cmdCoinPlus, 2, 2);
+    setLineWidth(2);
+    setSelected(false);
+}
+
+QPushButton* CoinCell::makeButton(const char* name, const QString& caption, const QString& key) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(indexed(name, m_k));
+    button->setFixedWidth(26);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(stepTip(key));
+    button->installEventFilter(this);
+    const bool plus = caption == QStringLiteral("+");
+    connect(button, &QPushButton::clicked, this, [this, plus] {
+        const Qt::KeyboardModifiers held = m_releaseModifiers;
+        m_releaseModifiers = Qt::NoModifier;
+        if (plus)
+            Q_EMIT plusClicked(m_k, held);
+        else
+            Q_EMIT minusClicked(m_k, held);
+    });
+    return button;
+}
+
+void CoinCell::setCaption(const QString& text) { lblCoin->setText(text); }
+
+void CoinCell::showCount(qint32 count) { lblCoinNumber->setText(QString::number(count)); }
+
+void CoinCell::showCoinCell(bool visible) {
+    for (QWidget* part : {static_cast<QWidget*>(picCoin), static_cast<QWidget*>(cmdCoinMinus),
+                          static_cast<QWidget*>(cmdCoinPlus), static_cast<QWidget*>(lblCoinNumber),
+                          static_cast<QWidget*>(lblHelp)})
+        part->setVisible(visible);
+    lblCoin->setEnabled(visible);
+}
+
+// The frame's line takes the place of part of the margin, so that the cell's parts do not move.
+void CoinCell::setSelected(bool selected) {
+    setFrameShape(selected ? QFrame::Box : QFrame::NoFrame);
+    const int margin = selected ? 1 : 3;
+    layout()->setContentsMargins(margin, margin, margin, margin);
+}
+
+// The mouse going up on plus or minus gives the step its modifiers; a double click on the picture jumps.
+bool CoinCell::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == picCoin && type == QEvent::MouseButtonRelease)
+            Q_EMIT pictureClicked(m_k);
+        else if (watched != picCoin)
+            m_releaseModifiers = mouse->modifiers();
+    } else if (type == QEvent::MouseButtonDblClick && watched == picCoin) {
+        Q_EMIT pictureDoubleClicked(m_k);
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}

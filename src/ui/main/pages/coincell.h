@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+
+// One coin cell: the picture, the caption under it, and between minus and plus the number of copies on its
+// box. Its controls carry the cell's control index k: picCoin_k, lblCoin_k, cmdCoinMinus_k,
+// lblCoinNumber_k, cmdCoinPlus_k, lblHelp_k. The cell holds no data; its page fills it from the model.
+class CoinCell : public QFrame {
+    Q_OBJECT
+public:
+    // The picture box's side in pixels.
+    static constexpr int kPictureSize = 84;
+
+    CoinCell(int k, QWidget* parent = nullptr);
+
+    int index() const { return m_k; }
+    QLabel* picture() const { return picCoin; }
+    void setCaption(const QString& text);
+    void showCount(qint32 count);
+    // Shows or hides picture, buttons, number and its box; the caption stays, enabled only when visible.
+    void showCoinCell(bool visible);
+    // The selected cell is framed.
+    void setSelected(bool selected);
+
+Q_SIGNALS:
+    void pictureClicked(int k);
+    void pictureDoubleClicked(int k);
+    void plusClicked(int k, Qt::KeyboardModifiers modifiers);
+    void minusClicked(int k, Qt::KeyboardModifiers modifiers);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPushButton* makeButton(const char* name, const QString& caption, const QString& key);
+
+    int m_k;
+    QLabel* picCoin;
+    QLabel* lblCoin;
+    QPushButton* cmdCoinMinus;
+    QLabel* lblCoinNumber;
+    QPushButton* cmdCoinPlus;
+    QLabel* lblHelp;
+    Qt::KeyboardModifiers m_releaseModifiers;
+};

@@ -1,0 +1,241 @@
+#include "ui/main/pages/countrycoins.h"
+
+#include "model/data.h"
+#include "ui/main/coincounter.h"
+#include "ui/main/pages/coincell.h"
+#include "ui/main/pages/coinpicture.h"
+#include "ui/main/pages/pagestate.h"
+#include "ui/main/tabmodel.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kCells = 14;
+constexpr int kRegularCoins = 8;
+constexpr int kFirstAdditional = 8;
+constexpr int kOneEuro = 6;
+
+} // namespace
+
+CountryCoins::CountryCoins(Data& data, PageState& state, CoinCounter& counter, QWidget* details, QWidget* parent)
+    : QWidget(parent), m_data(data), m_state(state), m_counter(counter), fraCoins2(details),
+      m_grid(new QGridLayout), cmdNextCoins(new QPushButton(QStringLiteral(">>"))),
+      cmdPreviousCoins(new QPushButton(QStringLiteral("<<"))) {
+    setObjectName(QStringLiteral("fraCoins"));
+    cmdNextCoins->setObjectName(QStringLiteral("cmdNextCoins"));
+    cmdPreviousCoins->setObjectName(QStringLiteral("cmdPreviousCoins"));
+    for (int s = 0; s < kCells; ++s) {
+        auto* cell = new CoinCell(indexOfSlot(s), this);
+        cell->setObjectName(QStringLiteral("fraCoin_%1").arg(s));
+        connect(cell, &CoinCell::pictureClicked, this, &CountryCoins::selectCoin);
+        connect(cell, &CoinCell::pictureDoubleClicked, this, &CountryCoins::pictureDoubleClicked);
+        connect(cell, &CoinCell::plusClicked, this, [this](int k, Qt::KeyboardModifiers m) { countClicked(k, true, m); });
+        connect(cell, &CoinCell::minusClicked, this, [this](int k, Qt::KeyboardModifiers m) { countClicked(k, false, m); });
+        m_cells.append(cell);
+    }
+    auto* paging = new QHBoxLayout;
+    paging->addStretch();
+    paging->addWidget(cmdPreviousCoins);
+    paging->addWidget(cmdNextCoins);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(m_grid);
+    layout->addLayout(paging);
+    layout->addStretch();
+    connect(cmdNextCoins, &QPushButton::clicked, this, [this] { page(14); });
+    connect(cmdPreviousCoins, &QPushButton::clicked, this, [this] { page(0); });
+}
+
+void CountryCoins::placeFrame(int s, int row, int column) {
+    m_grid->removeWidget(m_cells[s]);
+    m_grid->addWidget(m_cells[s], row, column);
+}
+
+// Mode 2 puts the six cent coins in the first row and the euro coins in the second when all eight are shown;
+// with a nominal hidden, the shown frames stay packed in rows of seven.
+void CountryCoins::arrangeCoinFrames(int mode) {
+    if (mode == m_arrangement)
+        return;
+    m_arrangement = mode;
+    if (mode == 1) {
+        for (int s = 0; s < kCells; ++s)
+            placeFrame(s, s / 7, s % 7);
+        return;
+    }
+    int shown = 0;
+    for (int s = 0; s < kRegularCoins; ++s)
+        shown += m_data.hideNominalSlot(s) ? 0 : 1;
+    const int perRow = shown == kRegularCoins ? 6 : 7;
+    int slot = 0;
+    for (int s = 0; s < kRegularCoins; ++s) {
+        if (m_data.hideNominalSlot(s))
+            continue;
+        placeFrame(s, slot / perRow, slot % perRow);
+        ++slot;
+    }
+}
+
+int CountryCoins::coinOfSlot(int s) const {
+    return m_additionalTab ? s + m_state.additionalCoinsOffset + kFirstAdditional : s;
+}
+
+int CountryCoins::cellOfCoin(int coinIndex) const {
+    const int s = m_additionalTab ? coinIndex - kFirstAdditional - m_state.additionalCoinsOffset : coinIndex;
+    const int last = m_additionalTab ? kCells : kRegularCoins;
+    if (s < 0 || s >= last || !m_cells[s]->isVisibleTo(this))
+        return -1;
+    return indexOfSlot(s);
+}
+
+void CountryCoins::fillCountryPage() {
+    for (CoinCell* cell : m_cells)
+        cell->setSelected(false);
+    if (m_additionalTab)
+        fillAdditionalCoins();
+    else
+        fillCoinSet();
+}
+
+void CountryCoins::showCell(int s, int coinIndex, const QString& caption) {
+    CoinCell* cell = m_cells[s];
+    const coin& theCoin = m_data.countryCoinSet(m_state.currentCountry)->coinset(m_state.currentCoinSet).coin(coinIndex);
+    cell->showCount(theCoin.number());
+    cell->setCaption(caption);
+    drawCellPicture(m_data, cell->picture(), m_state.currentCountry, m_state.currentCoinSet, coinIndex);
+    cell->setVisible(true);
+}
+
+void CountryCoins::fillCoinSet() {
+    cmdNextCoins->setVisible(false);
+    cmdPreviousCoins->setVisible(false);
+    const coinset* set = m_data.countryCoinSet(m_state.currentCountry)->existingCoinset(m_state.currentCoinSet);
+    for (int s = 0; s < kCells; ++s) {
+        const coin* theCoin = set && s < kRegularCoins ? set->existingCoin(s) : nullptr;
+        if (theCoin && theCoin->isVisibleAtAll())
+            showCell(s, s, theCoin->name());
+        else
+            m_cells[s]->setVisible(false);
+    }
+    const int last = m_state.lastSelectedCoin;
+    if (last >= 0 && last < kRegularCoins && m_state.lastCountryPageTab == m_state.currentCountry + 2 &&
+        cellOfCoin(last) >= 0) {
+        selectCoin(last);
+        return;
+    }
+    selectFirstCoin();
+}
+
+// The 1-euro coin, else the highest coin shown; the details panel only shows beside a selected coin.
+void CountryCoins::selectFirstCoin() {
+    if (cellOfCoin(kOneEuro) >= 0) {
+        selectCoin(kOneEuro);
+        return;
+    }
+    for (int c = kRegularCoins - 1; c >= 0; --c)
+        if (cellOfCoin(c) >= 0) {
+            selectCoin(c);
+            return;
+        }
+    fraCoins2->setVisible(false);
+}
+
+void CountryCoins::fillAdditionalCoins() {
+    const coinset& set = m_data.countryCoinSet(m_state.currentCountry)->coinset(0);
+    const int n = set.getNumberOfAdditional2Euros();
+    if (n <= kCells)
+        m_state.additionalCoinsOffset = 0;
+    cmdNextCoins->setVisible(n > kCells && m_state.additionalCoinsOffset == 0);
+    cmdPreviousCoins->setVisible(n > kCells && m_state.additionalCoinsOffset > 0);
+    int first = -1;
+    for (int s = 0; s < kCells; ++s) {
+        const int c = coinOfSlot(s);
+        const coin* theCoin = m_state.additionalCoinsOffset + s < n ? set.existingCoin(c) : nullptr;
+        if (!theCoin || !theCoin->isVisibleAtAll()) {
+            m_cells[s]->setVisible(false);
+            continue;
+        }
+        showCell(s, c, theCoin->commemorativeCoinName());
+        first = first < 0 ? s : first;
+    }
+    if (first >= 0)
+        selectCoin(indexOfSlot(first));
+    fraCoins2->setVisible(first >= 0);
+}
+
+void CountryCoins::page(int offset) {
+    m_state.additionalCoinsOffset = offset;
+    fillCountryPage();
+}
+
+void CountryCoins::selectCoin(int k) {
+    const int s = slotOf(k);
+    if (s < 0 || s >= kCells)
+        return;
+    m_state.selectedCoin = coinOfSlot(s);
+    m_state.currentCountry = m_state.lastCountry;
+    const countryCoinSet* country = m_data.countryCoinSet(m_state.currentCountry);
+    const coinset* set = country ? country->existingCoinset(m_state.currentCoinSet) : nullptr;
+    const coin* theCoin = set ? set->existingCoin(m_state.selectedCoin) : nullptr;
+    fraCoins2->setVisible(theCoin && theCoin->isVisibleAtAll());
+    m_state.lastSelectedCoin = m_state.selectedCoin;
+    for (int other = 0; other < kCells; ++other)
+        m_cells[other]->setSelected(other == s);
+}
+
+void CountryCoins::countClicked(int k, bool plus, Qt::KeyboardModifiers modifiers) {
+    selectCoin(k);
+    m_counter.countByButton(m_state.currentCountry, m_state.currentCoinSet, m_state.selectedCoin, plus, modifiers);
+    selectCoin(k);
+}
+
+void CountryCoins::coinCountChanged(int country, int coinset, int coinIndex) {
+    if (m_state.currentCountry < 0 || country != m_data.getCcsIndexByDisplayIndex(m_state.currentCountry) ||
+        coinset != m_state.currentCoinSet)
+        return;
+    const int k = cellOfCoin(coinIndex);
+    if (k < 0)
+        return;
+    CoinCell* cell = m_cells[slotOf(k)];
+    cell->showCount(m_data.countryCoinSet(m_state.currentCountry)->coinset(coinset).coin(coinIndex).number());
+    drawCellPicture(m_data, cell->picture(), m_state.currentCountry, coinset, coinIndex);
+}
+
+void CountryCoins::pictureDoubleClicked(int k) {
+    selectCoin(k);
+    const TabModel tabs(m_data, m_state.ADDITIONAL_COINS);
+    JumpTarget target;
+    target.countriesOffset = m_state.currentCountry < 22 ? 0 : 22;
+    target.coin = m_state.selectedCoin;
+    if (!m_additionalTab) {
+        target.outerTab = tabs.nominalTab(m_state.selectedCoin);
+        target.pageTab = m_state.currentCoinSet + 1;
+    } else {
+        const QString name =
+            m_data.countryCoinSet(m_state.currentCountry)->coinset(0).coin(m_state.selectedCoin).commemorativeCoinName();
+        const int open = name.lastIndexOf(QLatin1Char('('));
+        const int close = name.lastIndexOf(QLatin1Char(')'));
+        target.outerTab = tabs.additionalCoinsTab();
+        target.yearCaption = open >= 0 && close > open ? name.mid(open + 1, close - open - 1) : QString();
+    }
+    Q_EMIT jumpRequested(target);
+}
+
+void CountryCoins::moveSelection(int step) {
+    const int from = cellOfCoin(m_state.selectedCoin);
+    int s = from < 0 ? 0 : slotOf(from);
+    for (int tries = 0; tries < kCells; ++tries) {
+        s = (s + step + kCells) % kCells;
+        if (m_cells[s]->isVisibleTo(this)) {
+            selectCoin(indexOfSlot(s));
+            return;
+        }
+    }
+}
+
+void CountryCoins::countSelected(bool plus, Qt::KeyboardModifiers modifiers) {
+    const int k = cellOfCoin(m_state.selectedCoin);
+    if (k >= 0)
+        countClicked(k, plus, modifiers);
+}
