@@ -2,6 +2,7 @@ set(sources
   errorbox.cpp
   help.cpp
   messagebox.cpp
+  printing.cpp
   session.cpp
   startup.cpp
   widgethelpers.cpp
