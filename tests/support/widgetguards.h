@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/shell/dialogrunner.h"
 #include "ui/shell/messagebox.h"
 #include "ui/shell/printing.h"
 
@@ -17,6 +18,23 @@ public:
     }
     MessageBoxTestMode(const MessageBoxTestMode&) = delete;
     MessageBoxTestMode& operator=(const MessageBoxTestMode&) = delete;
+};
+
+// While it lives, the program's own modal windows are not shown: each run hands the window to the next queued
+// answer (Rejected when none is left) and is logged; the log starts empty. Afterwards windows are shown again
+// and the queue and log are empty.
+class DialogTestMode {
+public:
+    DialogTestMode() {
+        dialogRunner::setTestMode(true);
+        dialogRunner::clearDialogsRun();
+    }
+    ~DialogTestMode() {
+        dialogRunner::setTestMode(false);
+        dialogRunner::clearDialogsRun();
+    }
+    DialogTestMode(const DialogTestMode&) = delete;
+    DialogTestMode& operator=(const DialogTestMode&) = delete;
 };
 
 // While it lives, the print, preview and save windows are not shown: each takes the next queued answer (cancel

@@ -11,7 +11,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QDialog>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -251,6 +253,24 @@ TEST_F(ReportsPageTest, PdfAndPrintGoThroughTheirWindows) {
     EXPECT_EQ(pdfPages(printed), pages) << "each copy is a job of its own, the last one in the file";
     EXPECT_EQ(printing::windowsShown(), (QStringList{QStringLiteral("save"), QStringLiteral("save"), QStringLiteral("print"),
                                                      QStringLiteral("print")}));
+}
+
+TEST_F(ReportsPageTest, TheTwoWindowsOpenFromThePageAndOptionsReachTheNextReport) {
+    DialogTestMode windows;
+    dialogRunner::queueAnswer([](QDialog& window) {
+        EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("lblNominalValue"))->text().endsWith(QStringLiteral(" Euro")));
+        window.accept();
+    });
+    control<QPushButton>("cmdNominalValue")->click();
+    choose(ReportType::OfferList, StyleHtml);
+    dialogRunner::queueAnswer([](QDialog& window) {
+        window.findChild<QLineEdit*>(QStringLiteral("txtReportColour"))->setText(QStringLiteral("#102030"));
+        window.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    control<QPushButton>("cmdHTMLOptions")->click();
+    EXPECT_EQ(dialogRunner::dialogsRun(), (QStringList{QStringLiteral("frmNominal"), QStringLiteral("frmHTMLOptions")}));
+    control<QPushButton>("cmdOK")->click();
+    EXPECT_TRUE(page->text().contains(QStringLiteral("<BODY BGCOLOR=#102030>")));
 }
 
 TEST_F(ReportsPageTest, ARefreshThatCannotWriteShowsTheErrorAndKeepsTheReport) {

@@ -1,5 +1,9 @@
 set(sources
   frmdatapath.cpp
   frmfirst.cpp
+  frmhtmloptions.cpp
+  frmhtmloptions.ui
+  frmnominalvalue.cpp
+  frmnominalvalue.ui
   frmuser.cpp
 )

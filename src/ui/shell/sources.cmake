@@ -1,4 +1,6 @@
 set(sources
+  colourdialog.cpp
+  dialogrunner.cpp
   errorbox.cpp
   help.cpp
   messagebox.cpp

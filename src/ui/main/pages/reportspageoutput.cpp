@@ -6,8 +6,11 @@
 #include "model/data.h"
 #include "reports/reportframe.h"
 #include "stats/statistic.h"
+#include "ui/dialogs/frmhtmloptions.h"
+#include "ui/dialogs/frmnominalvalue.h"
 #include "ui/main/pages/reportprinter.h"
 #include "ui/main/pages/reportspage.h"
+#include "ui/shell/dialogrunner.h"
 #include "ui/shell/errorbox.h"
 #include "ui/shell/printing.h"
 #include "ui/shell/widgethelpers.h"
@@ -48,6 +51,14 @@ void ReportsPage::connectButtons() {
     connect(cmdClipboard, &QPushButton::clicked, this, &ReportsPage::copyToClipboard);
     connect(cmdBrowser, &QPushButton::clicked, this, &ReportsPage::openInBrowser);
     connect(chkHtmlSource, &QCheckBox::toggled, this, &ReportsPage::showHtmlSource);
+    connect(cmdNominalValue, &QPushButton::clicked, this, [this] {
+        frmNominalValue window(m_data, this);
+        dialogRunner::run(window);
+    });
+    connect(cmdHTMLOptions, &QPushButton::clicked, this, [this] {
+        frmHtmlOptions window(m_data, this);
+        dialogRunner::run(window);
+    });
 }
 
 void ReportsPage::showPage() {
