@@ -224,7 +224,7 @@ TEST_F(ReportsPageTest, ClipboardHoldsTheTextAndForHtmlAlsoTheRenderedText) {
     EXPECT_FALSE(mime->text().contains(QStringLiteral("<TD")));
 }
 
-TEST_F(ReportsPageTest, PdfAndPrintGoThroughTheirWindows) {
+TEST_F(ReportsPageTest, PdfPrintAndCsvGoThroughTheirWindows) {
     PrintingTestMode windows;
     choose(ReportType::SearchAndOfferList, StyleText);
     control<QPushButton>("cmdOK")->click();
@@ -253,6 +253,13 @@ TEST_F(ReportsPageTest, PdfAndPrintGoThroughTheirWindows) {
     EXPECT_EQ(pdfPages(printed), pages) << "each copy is a job of its own, the last one in the file";
     EXPECT_EQ(printing::windowsShown(), (QStringList{QStringLiteral("save"), QStringLiteral("save"), QStringLiteral("print"),
                                                      QStringLiteral("print")}));
+
+    const QString csv = folder.filePath(QStringLiteral("collection.csv"));
+    printing::queueFileName(csv);
+    control<QPushButton>("cmdCsv")->click();
+    QFile table(csv);
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(table.readAll().startsWith("country,coin_set,coin,year,mint,copies,mintage,value,value_2,comment\r\n"));
 }
 
 TEST_F(ReportsPageTest, TheTwoWindowsOpenFromThePageAndOptionsReachTheNextReport) {

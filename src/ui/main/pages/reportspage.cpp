@@ -45,7 +45,7 @@ ReportsPage::ReportsPage(Data& data, ChangeNotifier& notifier, QWidget* parent)
       cmdOK(named(new QPushButton, "cmdOK")), cmdToggleView(named(new QPushButton, "cmdToggleView")),
       cmdPreview(named(new QPushButton, "cmdPreview")), cmdPdf(named(new QPushButton, "cmdPdf")),
       cmdPrint(named(new QPushButton, "cmdPrint")), cmdBrowser(named(new QPushButton, "cmdBrowser")),
-      cmdClipboard(named(new QPushButton, "cmdClipboard")) {
+      cmdClipboard(named(new QPushButton, "cmdClipboard")), cmdCsv(named(new QPushButton, "cmdCsv")) {
     setObjectName(QStringLiteral("fraReports"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(buildHeader(), 0, 0);
@@ -118,7 +118,7 @@ QWidget* ReportsPage::buildButtons() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(cmdNominalValue);
     layout->addStretch();
-    for (QPushButton* button : {cmdOK, cmdToggleView, cmdPreview, cmdPdf, cmdPrint, cmdBrowser, cmdClipboard})
+    for (QPushButton* button : {cmdOK, cmdToggleView, cmdCsv, cmdPreview, cmdPdf, cmdPrint, cmdBrowser, cmdClipboard})
         layout->addWidget(button);
     return row;
 }
@@ -145,6 +145,7 @@ void ReportsPage::changeLanguage() {
     cmdPrint->setText(T("PRINT"));
     cmdBrowser->setText(T("BROWSER"));
     cmdClipboard->setText(T("CLIPBOARD"));
+    cmdCsv->setText(T("EXPORT_CSV"));
     fillTypeList();
     selectStoredType();
 }

@@ -68,6 +68,7 @@ private:
     void saveAsPdf();
     void paintReport(QPrinter& printer, int copies);
     void copyToClipboard();
+    void exportCsv();
     void openInBrowser();
 
     Data& m_data;
@@ -108,4 +109,5 @@ private:
     QPushButton* cmdPrint;
     QPushButton* cmdBrowser;
     QPushButton* cmdClipboard;
+    QPushButton* cmdCsv;
 };

@@ -2,8 +2,10 @@
 // the clipboard and the browser.
 
 #include "core/language.h"
+#include "files/atomicfile.h"
 #include "files/fileerror.h"
 #include "model/data.h"
+#include "reports/csvexport.h"
 #include "reports/reportframe.h"
 #include "stats/statistic.h"
 #include "ui/dialogs/frmhtmloptions.h"
@@ -50,6 +52,7 @@ void ReportsPage::connectButtons() {
     connect(cmdPdf, &QPushButton::clicked, this, &ReportsPage::saveAsPdf);
     connect(cmdClipboard, &QPushButton::clicked, this, &ReportsPage::copyToClipboard);
     connect(cmdBrowser, &QPushButton::clicked, this, &ReportsPage::openInBrowser);
+    connect(cmdCsv, &QPushButton::clicked, this, &ReportsPage::exportCsv);
     connect(chkHtmlSource, &QCheckBox::toggled, this, &ReportsPage::showHtmlSource);
     connect(cmdNominalValue, &QPushButton::clicked, this, [this] {
         frmNominalValue window(m_data, this);
@@ -159,6 +162,17 @@ void ReportsPage::copyToClipboard() {
     }
     clipboard->clear();
     clipboard->setMimeData(reportMimeData(m_text, isHtmlStyle(m_shownStyle)));
+}
+
+void ReportsPage::exportCsv() {
+    const QString path = printing::saveFileName(this, translate(QStringLiteral("EXPORT_CSV")),
+                                                m_data.dataPath() + QStringLiteral("/reports/collection.csv"),
+                                                QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!replaceFileAtomically(path, csvBytes(m_data), error))
+        showError(QStringLiteral("cmdCsv"), FileError::WriteFailed, error);
 }
 
 void ReportsPage::openInBrowser() { openDocument(reportFilePath(m_data, StyleHtml)); }
