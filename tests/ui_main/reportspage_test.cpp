@@ -86,15 +86,17 @@ TEST_F(ReportsPageTest, EveryTypeAndStyleShowsWhatTheWriterWrote) {
                 if (!styleOffered(ReportType(t), style))
                     continue;
                 choose(ReportType(t), style);
+                control<QCheckBox>("chkHtmlSource")->setChecked(false);
                 control<QPushButton>("cmdOK")->click();
+                const bool html = isHtmlStyle(style);
+                EXPECT_EQ(control<QTextBrowser>("rtbReportHtml")->isVisibleTo(page.get()), html);
+                control<QCheckBox>("chkHtmlSource")->setChecked(html); // the text box shows the HTML source
                 const QString name = QStringLiteral("%1_%2_%3").arg(QLatin1String(collection), QLatin1String(typeNames[t]),
                                                                     QLatin1String(styleNames[style]));
                 QStringList expected = fixtureLines(QStringLiteral("reports/") + name);
                 expected.append(QString()); // the last line's CR LF
                 EXPECT_EQ(shownLines(), expected) << name.toStdString();
-                const bool html = isHtmlStyle(style);
                 EXPECT_EQ(control<QLineEdit>("txtFile")->text().endsWith(html ? QStringLiteral("report.html") : QStringLiteral("report.txt")), true);
-                EXPECT_EQ(control<QTextBrowser>("rtbReportHtml")->isVisibleTo(page.get()), html) << name.toStdString();
                 EXPECT_EQ(shown("cmdBrowser"), html);
                 EXPECT_EQ(shown("cmdPrint"), style == StyleText || style == StylePlainText);
             }

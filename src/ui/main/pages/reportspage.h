@@ -75,6 +75,7 @@ private:
     QString m_text;
     int m_shownStyle = -1;
     bool m_stale = false;
+    bool m_sourceShown = true;
     bool m_filling = false;
 
     QFrame* fraReportHeader;

@@ -98,7 +98,9 @@ void ReportsPage::refreshReport() {
 void ReportsPage::showReport(const QString& text, int style) {
     const bool html = isHtmlStyle(style);
     m_shownStyle = style;
-    rtbReport->setPlainText(text);
+    // The source of an HTML report goes into the text box only when it is asked for.
+    m_sourceShown = !html;
+    rtbReport->setPlainText(html ? QString() : text);
     rtbReportHtml->setHtml(html ? text : QString());
     for (QWidget* output : std::initializer_list<QWidget*>{cmdPreview, cmdPdf})
         output->show();
@@ -108,6 +110,10 @@ void ReportsPage::showReport(const QString& text, int style) {
 
 void ReportsPage::showHtmlSource(bool source) {
     const bool rendered = isHtmlStyle(m_shownStyle) && !source;
+    if (!rendered && !m_sourceShown) {
+        rtbReport->setPlainText(m_text);
+        m_sourceShown = true;
+    }
     m_reportViews->setCurrentWidget(rendered ? static_cast<QWidget*>(rtbReportHtml) : rtbReport);
 }
 
