@@ -14,7 +14,8 @@ QFont printFont(const QFont& reportBoxFont);
 
 // Prints the lines of a text report (split at CR LF), one job per copy: every page starts 15 mm below the top of
 // the printable area, every line 15 mm right of its left edge, and a line that would come nearer than 15 mm to the
-// bottom starts a new page. The number of pages printed; 0 when the printer did not start.
+// bottom starts a new page. A report wider than the paper is printed in a smaller size of the font. The number
+// of pages printed; 0 when the printer did not start.
 int printTextReport(QPrinter& printer, const QString& text, const QFont& font, int copies);
 // Prints an HTML report as it is rendered, in one job, with margins of 15 mm.
 void printHtmlReport(QPrinter& printer, const QString& html);
