@@ -1,15 +1,16 @@
 // Writes every report type in every style it offers, in Profi and in Standard mode, for the large catalogue and
 // collection of bench_load (25 countries × 3 coin sets × 26 years × 5 mints, 600 additional coins), and prints
-// the median time of each, file work included. Run it from a Release build: bench_reports [folder], where the
+// the median time of each, file work included; then the reports page switching to the largest reports. Run it from a Release build: bench_reports [folder], where the
 // folder holds what bench_load [folder] wrote; without one, bench_load is run into a temporary folder first.
 
+#include "bench/reportspage.h"
 #include "core/programpaths.h"
 #include "files/quietload.h"
 #include "model/data.h"
 #include "reports/reportframe.h"
 #include "stats/statistic.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -64,7 +65,9 @@ template <typename Step> double medianMilliseconds(Step step) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir temporary;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
     QTextStream out(stdout);
@@ -97,5 +100,6 @@ int main(int argc, char** argv) {
                     << "   " << lines << " lines\n";
             }
     }
+    timeReportsPage(data, out);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "files/opencollection.h"
 #include "files/quietload.h"
 #include "model/data.h"
+#include "reports/csvexport.h"
 #include "reports/reportframe.h"
 #include "stats/statistic.h"
 
@@ -20,6 +21,7 @@
 #include <QLocale>
 #include <cstdio>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -50,7 +52,8 @@ struct Options {
     QCommandLineOption programDir{QStringLiteral("program-dir"),
                                   QStringLiteral("The program folder with data/ (default: beside this program, or ../share/coinbrook)."),
                                   QStringLiteral("DIR")};
-    QCommandLineOption type{QStringLiteral("type"), QStringLiteral("offer, search, search-offer, statistic or complete."),
+    QCommandLineOption type{QStringLiteral("type"),
+                            QStringLiteral("offer, search, search-offer, statistic or complete; csv for the collection as a table."),
                             QStringLiteral("TYPE")};
     QCommandLineOption style{QStringLiteral("style"), QStringLiteral("text, html, html-extended, bbcode or plain."),
                              QStringLiteral("STYLE")};
@@ -67,12 +70,19 @@ struct Options {
     QCommandLineOption locale{QStringLiteral("locale"), QStringLiteral("Number and date formats, e.g. de_DE."),
                               QStringLiteral("NAME")};
     QCommandLineOption today{QStringLiteral("today"), QStringLiteral("The date taken as today."), QStringLiteral("YYYY-MM-DD")};
+    // Each setting a collection can store as on can be switched off for one run.
+    QCommandLineOption noRestrict{QStringLiteral("no-restrict"), QStringLiteral("Offer everything the collection holds.")};
+    QCommandLineOption noNumbers{QStringLiteral("no-numbers"), QStringLiteral("Offer lists show X instead of numbers of copies.")};
+    QCommandLineOption noDate{QStringLiteral("no-date"), QStringLiteral("Show no date.")};
+    QCommandLineOption noContact{QStringLiteral("no-contact"), QStringLiteral("Show no contact text.")};
+    QCommandLineOption noEmail{QStringLiteral("no-email"), QStringLiteral("The contact text is plain text, not a mail link.")};
     QCommandLineOption output{QStringLiteral("output"), QStringLiteral("Write the report to this file (default: standard output)."),
                               QStringLiteral("FILE")};
 
     void addTo(QCommandLineParser& parser) {
         parser.addOptions({collection, programDir, type, style, restrict, numbers, date, contact, email, lists, language,
                            locale, today, output});
+        parser.addOptions({noRestrict, noNumbers, noDate, noContact, noEmail});
     }
 };
 
@@ -154,6 +164,23 @@ void applyLanguage(const QString& value) {
     setLanguage(static_cast<qint16>(n));
 }
 
+// A "--no-…" switch turns its setting off; with its positive form as well the run is refused.
+void applyNegations(Data& data, const QCommandLineParser& parser, const Options& o) {
+    const std::tuple<const QCommandLineOption&, const QCommandLineOption&, void (Data::*)(bool)> switches[] = {
+        {o.restrict, o.noRestrict, &Data::setReportsOfferRestriction},
+        {o.numbers, o.noNumbers, &Data::setReportsDisplayNumber},
+        {o.date, o.noDate, &Data::setReportsDisplayDate},
+        {o.contact, o.noContact, &Data::setReportsDisplayContact},
+        {o.email, o.noEmail, &Data::setReportsContactIsEMail}};
+    for (const auto& [on, off, setter] : switches) {
+        if (!parser.isSet(off))
+            continue;
+        if (parser.isSet(on))
+            throw Refusal{QStringLiteral("--%1 and --%2 exclude each other").arg(on.names().first(), off.names().first())};
+        (data.*setter)(false);
+    }
+}
+
 // The report options given on the command line replace the collection's own settings.
 void applyReportOptions(Data& data, const QCommandLineParser& parser, const Options& o) {
     if (parser.isSet(o.restrict))
@@ -172,6 +199,7 @@ void applyReportOptions(Data& data, const QCommandLineParser& parser, const Opti
         applyLists(data, parser.value(o.lists));
     if (parser.isSet(o.language))
         applyLanguage(parser.value(o.language));
+    applyNegations(data, parser, o);
 
     const ReportType type = parser.isSet(o.type) ? parseType(parser.value(o.type)) : reportTypeOfFlags(data);
     chooseReportType(data, type);
@@ -193,6 +221,15 @@ void writeReport(const QByteArray& bytes, const QCommandLineParser& parser, cons
         throw Refusal{QStringLiteral("cannot write %1: %2").arg(parser.value(o.output), error)};
 }
 
+// The collection as a table: the language may be chosen; the report options mean nothing to it.
+void writeTable(Data& data, const QCommandLineParser& parser, const Options& o) {
+    if (parser.isSet(o.style))
+        throw Refusal{QStringLiteral("the csv table has no style")};
+    if (parser.isSet(o.language))
+        applyLanguage(parser.value(o.language));
+    writeReport(csvBytes(data), parser, o);
+}
+
 int run(const QCommandLineParser& parser, const Options& o) {
     if (!parser.isSet(o.collection))
         throw Refusal{QStringLiteral("--collection FILE is required (see --help)")};
@@ -200,6 +237,10 @@ int run(const QCommandLineParser& parser, const Options& o) {
     Data data;
     WarningsOnly observer;
     openCollection(data, parser.value(o.collection), observer);
+    if (parser.value(o.type) == QLatin1String("csv")) {
+        writeTable(data, parser, o);
+        return 0;
+    }
     applyReportOptions(data, parser, o);
     Statistic statistic(data);
     writeReport(reportBytes(buildReport(data, statistic, reportParametersOf(data))), parser, o);

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/language.h"
+#include "model/reportdefaults.h"
 
 #include <cmath>
 
@@ -226,11 +227,11 @@ void Data::changeMaybeTreatment() {
 }
 
 void Data::setDefaultReportColours() {
-    m_reportsReportColour = QStringLiteral("#E2E2E2");
-    m_reportsHeadlineColour = QStringLiteral("#D7D7EC");
-    m_reportsLegendColour = QStringLiteral("#BCBCDE");
-    m_reportsTableColour = QStringLiteral("#E9E9F3");
-    m_reportsBorderColour = QStringLiteral("#8F8F8F");
+    m_reportsReportColour = reportDefaults::reportColour();
+    m_reportsHeadlineColour = reportDefaults::headlineColour();
+    m_reportsLegendColour = reportDefaults::legendColour();
+    m_reportsTableColour = reportDefaults::tableColour();
+    m_reportsBorderColour = reportDefaults::borderColour();
 }
 
 QDate Data::dateFromNumber(qint32 n) {

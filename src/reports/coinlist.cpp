@@ -161,7 +161,7 @@ void CoinList::writeHtml() {
         html.rowStart(html.legendColour());
         html.cell(m_run.profi() ? QStringLiteral("<TD COLSPAN=4>") : QStringLiteral("<TD COLSPAN=2>"), QStringLiteral("&nbsp;"));
         html.cell(QStringLiteral("<TD COLSPAN=7 ALIGN=CENTER>"),
-                  QStringLiteral("<B>&nbsp;") + escapeUmlautsHtml(translate(QStringLiteral("ADDITIONAL_COINS"))) +
+                  QStringLiteral("<B>&nbsp;") + escapeHtml(translate(QStringLiteral("ADDITIONAL_COINS"))) +
                       QStringLiteral("&nbsp;</B>"));
         html.cell(QStringLiteral("<TD>"), QStringLiteral("&nbsp;"));
         html.rowEnd();
@@ -218,7 +218,7 @@ void CoinList::writeHtmlAdditionalRows(HtmlTable& html, countryCoinSet& country)
     const QString legendCell = QStringLiteral("<TD BGCOLOR=") + html.legendColour() + QLatin1Char('>');
     forEachListedAdditional(country, [&](coinset& set, const coin& additional, int y, int s) {
         const QString motive =
-            QStringLiteral("&nbsp;<B>") + escapeUmlautsHtml(additional.motiveTitelLong(l)) + QStringLiteral("</B>&nbsp;");
+            QStringLiteral("&nbsp;<B>") + escapeHtml(additional.motiveTitelLong(l)) + QStringLiteral("</B>&nbsp;");
         html.plainRowStart();
         html.labelCell(countryName(country));
         if (m_run.profi()) {
@@ -227,7 +227,7 @@ void CoinList::writeHtmlAdditionalRows(HtmlTable& html, countryCoinSet& country)
             html.labelCell(set.getStampPlace(s, y, l));
             html.cell(profiMotiveCellTag(), motive);
         } else {
-            html.cell(legendCell, QStringLiteral("&nbsp;<B>") + additional.getShortCommemorativeCoinName() +
+            html.cell(legendCell, QStringLiteral("&nbsp;<B>") + escapeHtml(additional.getShortCommemorativeCoinName()) +
                                       QStringLiteral("</B>&nbsp;"));
             html.cell(QStringLiteral("<TD COLSPAN=7 ALIGN=RIGHT BGCOLOR=") + html.legendColour() + QLatin1Char('>'), motive);
         }
@@ -260,7 +260,7 @@ void CoinList::writeIndex(HtmlTable& html) {
         html.cell(QStringLiteral("<TD ALIGN=CENTER>"),
                   country && countryListed(*country)
                       ? indexEntry(*country)
-                      : QStringLiteral("&nbsp;") + escapeUmlautsHtml(name) + QStringLiteral("&nbsp;"));
+                      : QStringLiteral("&nbsp;") + escapeHtml(name) + QStringLiteral("&nbsp;"));
         if ((d + 1) % kIndexRow == 0 && d + 1 < countries) {
             html.rowEnd();
             html.rowStart(html.legendColour());
@@ -299,7 +299,7 @@ void CoinList::writeCountryTable(HtmlTable& html, countryCoinSet& country) {
 void CoinList::writeExtendedAdditionalRows(HtmlTable& html, countryCoinSet& country, bool circulationRows) {
     const int l = language();
     const QString legend = html.legendColour();
-    const QString heading = QStringLiteral("&nbsp;") + escapeUmlautsHtml(translate(QStringLiteral("ADDITIONAL_COINS"))) +
+    const QString heading = QStringLiteral("&nbsp;") + escapeHtml(translate(QStringLiteral("ADDITIONAL_COINS"))) +
                             QStringLiteral("&nbsp;");
     html.rowStart(legend);
     if (m_run.profi())
@@ -315,18 +315,18 @@ void CoinList::writeExtendedAdditionalRows(HtmlTable& html, countryCoinSet& coun
             colour.isEmpty() ? html.plainRowStart() : html.rowStart(colour);
             html.cell(QStringLiteral("<TD COLSPAN=8") + tag,
                       QStringLiteral("<B>&nbsp;") +
-                          escapeUmlautsHtml(additional.motiveTitelLong(l) + QStringLiteral("&nbsp;(") +
-                                            additional.getShortCommemorativeCoinName() + QLatin1Char(')')) +
+                          escapeHtml(additional.motiveTitelLong(l)) + QStringLiteral("&nbsp;(") +
+                          escapeHtml(additional.getShortCommemorativeCoinName()) + QLatin1Char(')') +
                           QStringLiteral("&nbsp;</B>"));
         } else {
             html.plainRowStart();
             if (circulationRows)
                 html.cell(QStringLiteral("<TD BGCOLOR=") + legend + QLatin1Char('>'), QStringLiteral("<B>&nbsp;</B>"));
             html.cell((circulationRows ? QStringLiteral("<TD") : QStringLiteral("<TD COLSPAN=2")) + tag,
-                      QStringLiteral("<B>&nbsp;") + escapeUmlautsHtml(set.year(y)) + QStringLiteral("&nbsp;</B>"));
+                      QStringLiteral("<B>&nbsp;") + escapeHtml(set.year(y)) + QStringLiteral("&nbsp;</B>"));
             html.labelCell(set.getStampPlace(s, y, l));
             html.cell(QStringLiteral("<TD COLSPAN=7") + tag,
-                      QStringLiteral("<B>&nbsp;") + escapeUmlautsHtml(additional.motiveTitelLong(l)) + QStringLiteral("&nbsp;</B>"));
+                      QStringLiteral("<B>&nbsp;") + escapeHtml(additional.motiveTitelLong(l)) + QStringLiteral("&nbsp;</B>"));
         }
         html.valueCell(additionalCell(additionalCopies(additional, y, s)), cellColour(additional, y, s));
         html.rowEnd();

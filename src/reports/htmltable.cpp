@@ -40,7 +40,7 @@ void HtmlTable::titleRow(const QString& content, int span) {
 }
 
 QString HtmlTable::contactValue() const {
-    const QString contact = escapeUmlautsHtml(m_run.contact);
+    const QString contact = escapeHtml(m_run.contact);
     if (!m_run.eMail)
         return contact;
     return QStringLiteral("<A HREF=\"mailto:") + contact + QStringLiteral("\">") + contact + QStringLiteral("</A>");
@@ -70,7 +70,7 @@ void HtmlTable::legendRows(bool withCountry, bool compactBlanks) {
     cell(centred, translate(QStringLiteral("SET")));
     if (m_run.profi()) {
         cell(centred, translate(QStringLiteral("YEAR")));
-        cell(centred, escapeUmlautsHtml(translate(QStringLiteral("STAMPING_PLACE"))));
+        cell(centred, escapeHtml(translate(QStringLiteral("STAMPING_PLACE"))));
     }
     cell(QStringLiteral("<TD COLSPAN=6 ALIGN=CENTER>"), QStringLiteral("Cent"));
     cell(QStringLiteral("<TD COLSPAN=2 ALIGN=CENTER>"), QStringLiteral("Euro"));
@@ -94,7 +94,7 @@ void HtmlTable::legendRows(bool withCountry, bool compactBlanks) {
 
 void HtmlTable::labelCell(const QString& text) {
     cell(QStringLiteral("<TD ALIGN=RIGHT BGCOLOR=") + legendColour() + QLatin1Char('>'),
-         QStringLiteral("<B>&nbsp;") + escapeUmlautsHtml(text) + QStringLiteral("&nbsp;</B>"));
+         QStringLiteral("<B>&nbsp;") + escapeHtml(text) + QStringLiteral("&nbsp;</B>"));
 }
 
 void HtmlTable::valueCell(const QString& value, const QString& colour) {
@@ -105,7 +105,7 @@ void HtmlTable::valueCell(const QString& value, const QString& colour) {
 void HtmlTable::footerRow(int span, bool padded) {
     const QString link = QStringLiteral("<A HREF=\"") + translate(QStringLiteral("LINK")) +
                          QStringLiteral("\" target=\"_blank\">") + translate(QStringLiteral("LINK_SHORT")) + QStringLiteral("</A>");
-    const QString createdBy = escapeUmlautsHtml(translate(QStringLiteral("CREATED_BY")) + QLatin1Char(' ')) + link;
+    const QString createdBy = escapeHtml(translate(QStringLiteral("CREATED_BY")) + QLatin1Char(' ')) + link;
     titleRow(padded ? QStringLiteral("&nbsp;") + createdBy + QStringLiteral("&nbsp;") : createdBy, span);
 }
 
@@ -114,5 +114,5 @@ void HtmlTable::anchor(const QString& name) {
 }
 
 QString countryAnchor(const QString& word, const QString& countryName) {
-    return word + transliterateUmlauts(countryName);
+    return escapeHtml(word + transliterateUmlauts(countryName));
 }

@@ -44,5 +44,6 @@ private:
     const ReportRun& m_run;
 };
 
-// The anchor of a country in the extended style: the word and the transliterated country name.
+// The anchor of a country in the extended style: the word and the transliterated country name, escaped as an
+// attribute value.
 QString countryAnchor(const QString& word, const QString& countryName);

@@ -11,7 +11,7 @@ OfferList::OfferList(const ReportRun& run, bool restriction, bool displayNumber)
 
 QString OfferList::textTitle() const { return translate(QStringLiteral("OFFER")); }
 
-QString OfferList::htmlTitle() const { return escapeUmlautsHtml(translate(QStringLiteral("OFFER_HTML"))); }
+QString OfferList::htmlTitle() const { return escapeHtml(translate(QStringLiteral("OFFER_HTML"))); }
 
 bool OfferList::coinsetListed(const coinset& set) const { return set.anyCoinToOffer(m_min); }
 
@@ -71,13 +71,13 @@ bool OfferList::countryListed(countryCoinSet& country) const {
 QString OfferList::indexEntry(countryCoinSet& country) const {
     const QString name = countryName(country);
     return QStringLiteral("&nbsp;<A HREF=\"#") + countryAnchor(anchorWord(), name) + QStringLiteral("\">") +
-           escapeUmlautsHtml(name) + QStringLiteral("&nbsp;</A>");
+           escapeHtml(name) + QStringLiteral("&nbsp;</A>");
 }
 
 QString OfferList::countryHeading(countryCoinSet& country) const {
-    return QStringLiteral("&nbsp;") + escapeUmlautsHtml(translate(QStringLiteral("OFFER_FROM"))) +
-           QStringLiteral("&nbsp;<FONT SIZE=+3><B><I>") + escapeUmlautsHtml(countryName(country)) +
-           QStringLiteral("</I></B></FONT>&nbsp;") + escapeUmlautsHtml(translate(QStringLiteral("OFFER_FROM_2"))) +
+    return QStringLiteral("&nbsp;") + escapeHtml(translate(QStringLiteral("OFFER_FROM"))) +
+           QStringLiteral("&nbsp;<FONT SIZE=+3><B><I>") + escapeHtml(countryName(country)) +
+           QStringLiteral("</I></B></FONT>&nbsp;") + escapeHtml(translate(QStringLiteral("OFFER_FROM_2"))) +
            QStringLiteral("&nbsp;");
 }
 

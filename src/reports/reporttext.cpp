@@ -52,6 +52,11 @@ QString escapeUmlautsHtml(const QString& text) {
                              {u"ö", u"&ouml;"}, {u"ü", u"&uuml;"}, {u"ß", u"&szlig;"}});
 }
 
+QString escapeHtml(const QString& text) {
+    return escapeUmlautsHtml(
+        replaceAll(text, {{u"&", u"&amp;"}, {u"<", u"&lt;"}, {u">", u"&gt;"}, {u"\"", u"&quot;"}}));
+}
+
 QString plainNumber(qint64 n) {
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);

@@ -15,9 +15,11 @@ QString centerText(const QString& text, int width);
 QString translatedAlignRight(const QString& key, int width);
 // German umlauts and sharp s written with plain letters, for the monospace text reports.
 QString transliterateUmlauts(const QString& text);
-// German umlauts and sharp s as HTML entities, except in language 12, whose texts stay as they are. No other
-// character is touched: a "<" or "&" goes into the report unchanged.
+// German umlauts and sharp s as HTML entities, except in language 12, whose texts stay as they are.
 QString escapeUmlautsHtml(const QString& text);
+// A text from the catalogue, the translations or the user as HTML text or attribute value: "&", "<", ">" and
+// '"' as entities, then the umlauts as escapeUmlautsHtml writes them.
+QString escapeHtml(const QString& text);
 
 // A whole number in the user's number format, without thousands separators (table cells and counts).
 QString plainNumber(qint64 n);

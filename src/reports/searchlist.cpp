@@ -21,7 +21,7 @@ QString SearchList::textTitle() const {
 }
 
 QString SearchList::htmlTitle() const {
-    return escapeUmlautsHtml(translate(QStringLiteral("SEARCH_HTML")) + QStringLiteral(" (") + countText() + QLatin1Char(')'));
+    return escapeHtml(translate(QStringLiteral("SEARCH_HTML")) + QStringLiteral(" (") + countText() + QLatin1Char(')'));
 }
 
 bool SearchList::coinsetListed(const coinset& set) const { return set.anyCoinMissingIgnoringAdditional(); }
@@ -64,18 +64,18 @@ bool SearchList::countryListed(countryCoinSet& country) const {
 QString SearchList::indexEntry(countryCoinSet& country) const {
     const QString name = countryName(country);
     return QStringLiteral("&nbsp;<A HREF=\"#") + countryAnchor(anchorWord(), name) + QStringLiteral("\">") +
-           escapeUmlautsHtml(name + QStringLiteral("&nbsp;(") + plainNumber(country.getMissingVariants()) + QLatin1Char(')')) +
+           escapeHtml(name) + QStringLiteral("&nbsp;(") + plainNumber(country.getMissingVariants()) + QLatin1Char(')') +
            QStringLiteral("</A>&nbsp;");
 }
 
 QString htmlCountryTitle(const QString& countryName) {
-    return QStringLiteral("&nbsp;<FONT SIZE=+3><B><I>") + escapeUmlautsHtml(countryName) + QStringLiteral("</I></B></FONT>");
+    return QStringLiteral("&nbsp;<FONT SIZE=+3><B><I>") + escapeHtml(countryName) + QStringLiteral("</I></B></FONT>");
 }
 
 QString SearchList::countryHeading(countryCoinSet& country) const {
-    return QStringLiteral("&nbsp;") + escapeUmlautsHtml(translate(QStringLiteral("SEARCH_FROM"))) +
+    return QStringLiteral("&nbsp;") + escapeHtml(translate(QStringLiteral("SEARCH_FROM"))) +
            htmlCountryTitle(countryName(country)) + QStringLiteral("&nbsp;(") + plainNumber(country.getMissingVariants()) +
-           QLatin1Char(')') + escapeUmlautsHtml(translate(QStringLiteral("SEARCH_FROM_2"))) + QStringLiteral("&nbsp;");
+           QLatin1Char(')') + escapeHtml(translate(QStringLiteral("SEARCH_FROM_2"))) + QStringLiteral("&nbsp;");
 }
 
 bool SearchList::circulationListed(countryCoinSet& country) const {

@@ -3,6 +3,7 @@ set(sources
   coinlist.cpp
   coinsetlists.cpp
   completeofferlist.cpp
+  csvexport.cpp
   htmltable.cpp
   offerlist.cpp
   reportframe.cpp

@@ -237,18 +237,18 @@ void StatisticReport::writeHtmlTable(HtmlTable& html, Table table, bool first, b
     const QString centred = QStringLiteral("<TD ALIGN=CENTER>");
     m_run.write(QStringLiteral("<P>"));
     html.tableStart(false);
-    html.titleRow(QStringLiteral("<B>") + escapeUmlautsHtml(title(table)) + QStringLiteral("</B>"), span);
+    html.titleRow(QStringLiteral("<B>") + escapeHtml(title(table)) + QStringLiteral("</B>"), span);
     if (first)
         html.infoRows(0, span - 1);
     html.rowStart(html.legendColour());
     html.cell(centred, table == Table::Collection ? QStringLiteral("&nbsp;")
                                                   : QStringLiteral("<B>") + nameHeading(table) + QStringLiteral("</B>"));
-    html.cell(centred, QStringLiteral("<B>&nbsp;") + escapeUmlautsHtml(capitalizeFirst(translate(QStringLiteral("PIECES")))) +
+    html.cell(centred, QStringLiteral("<B>&nbsp;") + escapeHtml(capitalizeFirst(translate(QStringLiteral("PIECES")))) +
                            QStringLiteral("&nbsp;</B>"));
     if (table != Table::Years)
-        html.cell(centred, QStringLiteral("<B>") + escapeUmlautsHtml(translate(QStringLiteral("COINS"))) + QStringLiteral("</B>"));
+        html.cell(centred, QStringLiteral("<B>") + escapeHtml(translate(QStringLiteral("COINS"))) + QStringLiteral("</B>"));
     if (m_run.profi())
-        html.cell(centred, QStringLiteral("<B>") + escapeUmlautsHtml(capitalizeFirst(translate(QStringLiteral("VARIANTS")))) +
+        html.cell(centred, QStringLiteral("<B>") + escapeHtml(capitalizeFirst(translate(QStringLiteral("VARIANTS")))) +
                                QStringLiteral("</B>"));
     html.rowEnd();
 
@@ -257,7 +257,7 @@ void StatisticReport::writeHtmlTable(HtmlTable& html, Table table, bool first, b
     for (const Row& row : rows(table)) {
         html.rowStart(html.tableColour());
         html.cell(QStringLiteral("<TD ALIGN=RIGHT BGCOLOR=") + html.legendColour() + QLatin1Char('>'),
-                  QStringLiteral("<B>&nbsp;") + (escapedName ? escapeUmlautsHtml(row.name) : row.name) + QStringLiteral("&nbsp;</B>"));
+                  QStringLiteral("<B>&nbsp;") + (escapedName ? escapeHtml(row.name) : row.name) + QStringLiteral("&nbsp;</B>"));
         html.cell(numberCell, plainNumber(row.copies));
         if (table != Table::Years)
             html.cell(numberCell, htmlCount(row.coins, 3));

@@ -77,6 +77,29 @@ TEST(CommandLineTest, OptionsReplaceTheStoredSettingsAndTheReportGoesToAFile) {
     EXPECT_EQ(stored.out, expected(QStringLiteral("standard_searchoffer_html.html"))) << "without options: the stored settings";
 }
 
+// The Profi collection stores the restriction, numbers, the date and a contact: each "--no-…" switch turns one off.
+TEST(CommandLineTest, NoSwitchesTurnStoredSettingsOff) {
+    const QStringList text{QStringLiteral("--collection"), collection("profi"), QStringLiteral("--type"), QStringLiteral("offer"),
+                           QStringLiteral("--style"), QStringLiteral("text")};
+    const ProcessRun stored = report(text);
+    ASSERT_EQ(stored.out, expected(QStringLiteral("profi_offer_text.txt")));
+    const ProcessRun noContact = report(text + QStringList{QStringLiteral("--no-contact")});
+    EXPECT_EQ(noContact.status, 0) << noContact.err.constData();
+    EXPECT_FALSE(noContact.out.contains("Kontakt"));
+    EXPECT_TRUE(noContact.out.contains("21/03/2026"));
+    const ProcessRun none = report(text + QStringList{QStringLiteral("--no-contact"), QStringLiteral("--no-date"),
+                                                      QStringLiteral("--no-numbers"), QStringLiteral("--no-restrict")});
+    EXPECT_FALSE(none.out.contains("Kontakt") || none.out.contains("21/03/2026"));
+    EXPECT_TRUE(none.out.contains("|   X |")) << "X instead of numbers";
+    EXPECT_GT(none.out.count('\n'), stored.out.count('\n')) << "without the restriction single copies are offered too";
+
+    const QStringList html{QStringLiteral("--collection"), collection("standard"), QStringLiteral("--type"), QStringLiteral("offer"),
+                           QStringLiteral("--style"), QStringLiteral("html"), QStringLiteral("--no-email")};
+    const ProcessRun plainContact = report(html);
+    EXPECT_TRUE(plainContact.out.contains("\r\njana@example.org\r\n"));
+    EXPECT_FALSE(plainContact.out.contains("mailto:"));
+}
+
 TEST(CommandLineTest, RefusalsEndWithStatusTwoAndOneLine) {
     struct Case { QStringList arguments; bool withFixture; const char* said; };
     const QString profi = collection("profi");
@@ -94,6 +117,9 @@ TEST(CommandLineTest, RefusalsEndWithStatusTwoAndOneLine) {
         {{QStringLiteral("--collection"), profi, QStringLiteral("--language"), QStringLiteral("21")}, true, "21"},
         {{QStringLiteral("--type"), QStringLiteral("offer")}, true, "--collection"},
         {{QStringLiteral("--colection"), profi}, true, "colection"},
+        {{QStringLiteral("--collection"), profi, QStringLiteral("--date"), QStringLiteral("--no-date")}, true, "exclude"},
+        {{QStringLiteral("--collection"), profi, QStringLiteral("--type"), QStringLiteral("csv"), QStringLiteral("--style"),
+          QStringLiteral("html")}, true, "no style"},
     };
     for (const Case& c : cases) {
         const ProcessRun run = report(c.arguments, c.withFixture);
@@ -108,7 +134,8 @@ TEST(CommandLineTest, HelpListsTheOptions) {
     const ProcessRun run = report({QStringLiteral("--help")}, false);
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--collection", "--program-dir", "--type", "--style", "--restrict", "--numbers", "--date",
-                               "--contact", "--email", "--lists", "--language", "--locale", "--today", "--output"})
+                               "--contact", "--email", "--lists", "--language", "--locale", "--today", "--output", "--no-contact",
+                               "--no-date", "--no-numbers", "--no-restrict", "--no-email", "csv"})
         EXPECT_TRUE(run.out.contains(option)) << option;
 }
 

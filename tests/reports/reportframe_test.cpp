@@ -1,10 +1,12 @@
 #include "core/language.h"
 #include "files/fileerror.h"
 #include "reports/reportframe.h"
+#include "reports/reporttext.h"
 #include "reports/reportwriter.h"
 #include "reports/statisticreport.h"
 #include "reports/texttable.h"
 #include "stats/statistic.h"
+#include "support/guards.h"
 #include "support/reportcatalogue.h"
 #include "support/tinycatalogue.h"
 
@@ -266,3 +268,46 @@ TEST(ExtendedIndexTest, RowsOfSixWithTheirSpansAndFillers) {
 }
 
 } // namespace
+
+// Texts from the catalogue and the user reach HTML as text, never as markup; the mail link carries the contact
+// escaped for an attribute. Umlauts keep their entities.
+TEST(HtmlEscapingTest, CatalogueAndUserTextsAreEscapedInEveryHtmlStyle) {
+    struct Case { const char* text; const char* escaped; };
+    const Case cases[] = {
+        {"Fish & Chips", "Fish &amp; Chips"},
+        {"<b>bold</b>", "&lt;b&gt;bold&lt;/b&gt;"},
+        {"say \"cheese\"", "say &quot;cheese&quot;"},
+        {"Münze & Straße", "M&uuml;nze &amp; Stra&szlig;e"},
+        {"&auml;", "&amp;auml;"},
+    };
+    LanguageGuard languages;
+    for (const Case& c : cases)
+        EXPECT_EQ(escapeHtml(QString::fromUtf8(c.text)), QString::fromUtf8(c.escaped)) << c.text;
+
+    TinyCatalogue tiny;
+    countryCoinSet& country = tiny.addCountry(QStringLiteral("Bosnia & <Herz>"));
+    coinset& set = tiny.addCoinset(country, QStringLiteral("Series \"A\""), {QStringLiteral("2004")}, {QStringLiteral("Mint <M>")});
+    for (int c = 0; c < 8; ++c)
+        tiny.addVariant(set, c, 1, 1, 2);
+    tiny.addCommemorative(set, 1, 1, TinyCatalogue::Kind::Plain, QStringLiteral("Fish & \"Chips\" <i>"), 2);
+    tiny.data.setReportsOfferList(true);
+    tiny.data.setReportsSearchList(false);
+    tiny.data.setReportsDisplayContact(true);
+    tiny.data.setReportsContactText(QStringLiteral("Jane Doe <jane@example.org>"));
+    tiny.data.setReportsContactIsEMail(true);
+    Statistic statistic(tiny.data);
+    for (bool profi : {false, true})
+        for (int style : {StyleHtml, StyleHtmlExtended}) {
+            tiny.data.setProfessional(profi);
+            ReportParameters parameters = reportParametersOf(tiny.data);
+            parameters.style = style;
+            const QString report = buildReport(tiny.data, statistic, parameters).join(QLatin1Char('\n'));
+            const std::string where = (profi ? "Profi " : "Standard ") + std::to_string(style);
+            for (const char* raw : {"& <Herz>", "\"A\"", "<M>", "<i>", "<jane@"})
+                EXPECT_FALSE(report.contains(QString::fromUtf8(raw))) << where << ": " << raw;
+            EXPECT_TRUE(report.contains(QStringLiteral("<A HREF=\"mailto:Jane Doe &lt;jane@example.org&gt;\">"
+                                                       "Jane Doe &lt;jane@example.org&gt;</A>"))) << where;
+            EXPECT_TRUE(report.contains(QStringLiteral("Bosnia &amp; &lt;Herz&gt;"))) << where;
+            EXPECT_TRUE(report.contains(QStringLiteral("Fish &amp; &quot;Chips&quot; &lt;i&gt;"))) << where;
+        }
+}

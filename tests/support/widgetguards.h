@@ -2,6 +2,7 @@
 
 #include "ui/shell/dialogrunner.h"
 #include "ui/shell/messagebox.h"
+#include "ui/shell/printing.h"
 
 // While it lives, message boxes are not shown: each takes the next queued answer (Ok when none is left) and
 // is logged; the log starts empty. Afterwards boxes are shown again and the queue and log are empty.
@@ -34,4 +35,20 @@ public:
     }
     DialogTestMode(const DialogTestMode&) = delete;
     DialogTestMode& operator=(const DialogTestMode&) = delete;
+};
+
+// While it lives, the print, preview and save windows are not shown: each takes the next queued answer (cancel
+// when none is left) and is logged; the log starts empty. Afterwards they are shown again.
+class PrintingTestMode {
+public:
+    PrintingTestMode() {
+        printing::setTestMode(true);
+        printing::clearWindowsShown();
+    }
+    ~PrintingTestMode() {
+        printing::setTestMode(false);
+        printing::clearWindowsShown();
+    }
+    PrintingTestMode(const PrintingTestMode&) = delete;
+    PrintingTestMode& operator=(const PrintingTestMode&) = delete;
 };

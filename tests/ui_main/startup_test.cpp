@@ -3,7 +3,9 @@
 #include "ui/main/frmmain.h"
 #include "ui_main/startupfixture.h"
 
+#include <QCheckBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -50,6 +52,30 @@ TEST_F(StartUpTest, OneCollectionOpensWithoutTheChooserAndTwoShowIt) {
     EXPECT_FALSE(startUp->chooser()->isVisible());
     EXPECT_TRUE(session->showDialogAtStartForced);
     startUp->mainWindow()->close();
+}
+
+// The stored full-screen setting is the reports page's layout with the report alone, not a full-screen window;
+// the reports tab of that layout shows a fresh report at once.
+TEST_F(StartUpTest, TheReportsPageComesUpFromTheStoredReportSettings) {
+    acceptNextDialog();
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(control<QWidget>("cmdPrint")->isHidden() && control<QWidget>("cmdBrowser")->isHidden());
+    EXPECT_FALSE(control<QWidget>("fraReportElements")->isHidden());
+    session->data.setFullScreenMode(true);
+    session->data.setReportsDisplayDate(true);
+    startUp->mainWindow()->close();
+    ASSERT_TRUE(start());
+    frmMain* main = startUp->mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(main->isFullScreen());
+    EXPECT_TRUE(session->data.fullScreenMode());
+    EXPECT_TRUE(control<QWidget>("fraReportElements")->isHidden());
+    EXPECT_TRUE(control<QCheckBox>("chkDate")->isChecked());
+    EXPECT_FALSE(inData(QStringLiteral("reports/report.txt")));
+    control<TabStrip>("tbsOptions")->setSelectedTab(main->tabModel().reportsTab());
+    EXPECT_TRUE(inData(QStringLiteral("reports/report.txt"))) << "the tab refreshed the report";
+    EXPECT_FALSE(control<QPlainTextEdit>("rtbReport")->toPlainText().isEmpty());
+    main->close();
 }
 
 TEST_F(StartUpTest, CancelWithYesWritesNothing) {

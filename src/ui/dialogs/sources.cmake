@@ -5,6 +5,10 @@ set(sources
   frmfirst.ui
   frmnumbers.cpp
   frmnumbers.ui
+  frmhtmloptions.cpp
+  frmhtmloptions.ui
+  frmnominalvalue.cpp
+  frmnominalvalue.ui
   frmuser.cpp
   frmuser.ui
 )

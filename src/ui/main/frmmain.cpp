@@ -24,7 +24,8 @@ frmMain::frmMain(Session& session, QWidget* parent)
     : QWidget(parent), m_session(session), m_counter(new CoinCounter(session.data, m_notifier, this)),
       tbsOptions(named(new TabStrip, "tbsOptions")), m_pages(new QStackedWidget),
       m_intro(new IntroPage(m_notifier)), m_country(new CountryPage(session.data, m_state, *m_counter)),
-      m_allCoins(new AllCoinsPage(session.data, m_state, *m_counter)), m_reports(new ReportsPage) {
+      m_allCoins(new AllCoinsPage(session.data, m_state, *m_counter)),
+      m_reports(new ReportsPage(session.data, m_notifier)) {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
@@ -104,6 +105,7 @@ void frmMain::outerTabClicked() {
     case TabModel::Kind::Reports:
         showPage(m_reports, 2700);
         m_state.currentCountry = -1;
+        m_reports->showPage();
         break;
     case TabModel::Kind::None: break;
     }

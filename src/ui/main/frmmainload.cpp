@@ -134,15 +134,12 @@ bool frmMain::loadEuropeFlag() {
     return true;
 }
 
+// The stored full-screen setting is the reports page's report-alone layout; the window keeps its placement.
 void frmMain::finishLoading() {
     changeTitel();
+    m_reports->setUp();
     tbsOptions->setSelectedTab(1);
     Data& data = m_session.data;
-    if (data.fullScreenMode()) {
-        data.setFullScreenMode(false);
-        data.setFullScreenMode(true);
-        setWindowState(windowState() | Qt::WindowFullScreen);
-    }
     const QString version = data.version();
     m_intro->appendToVersionText(QStringLiteral(" / ") + version.left(version.indexOf(QStringLiteral(" ("))));
 }

@@ -1,8 +1,10 @@
 set(sources
+  colourdialog.cpp
   dialogrunner.cpp
   errorbox.cpp
   help.cpp
   messagebox.cpp
+  printing.cpp
   session.cpp
   startup.cpp
   widgethelpers.cpp

@@ -6,5 +6,8 @@ set(sources
   countrypage.cpp
   fontfamily.cpp
   intropage.cpp
+  reportprinter.cpp
   reportspage.cpp
+  reportspageoptions.cpp
+  reportspageoutput.cpp
 )

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QFont;
+class QMimeData;
+class QPrinter;
+
+// The report on paper, in a PDF file and on the clipboard.
+
+// The font the report is printed in: the first of "Courier New", "Lucida Console", "Dark Courier" and
+// "MS Mincho" that the system has as such, else the report box's own font; the size is the report box's.
+QFont printFont(const QFont& reportBoxFont);
+
+// Prints the lines of a text report (split at CR LF), one job per copy: every page starts 15 mm below the top of
+// the printable area, every line 15 mm right of its left edge, and a line that would come nearer than 15 mm to the
+// bottom starts a new page. A report wider than the paper is printed in a smaller size of the font. The number
+// of pages printed; 0 when the printer did not start.
+int printTextReport(QPrinter& printer, const QString& text, const QFont& font, int copies);
+// Prints an HTML report as it is rendered, in one job, with margins of 15 mm.
+void printHtmlReport(QPrinter& printer, const QString& html);
+
+// What the clipboard gets: the text; for an HTML report the HTML and, for programs that take only text, the
+// text of the rendered report.
+QMimeData* reportMimeData(const QString& text, bool html);
