@@ -3,6 +3,8 @@ set(sources
   frmdatapath.ui
   frmfirst.cpp
   frmfirst.ui
+  frmoptions.cpp
+  frmoptions.ui
   frmuser.cpp
   frmuser.ui
 )

@@ -45,6 +45,8 @@ public:
     void saveWindowPlacement();
     void restoreWindowPlacement();
     void buildOuterTabs();
+    // The options window; what OK changed reaches the views through the notifier.
+    void showOptions();
     TabModel tabModel() const;
 
     const PageState& pageState() const { return m_state; }

@@ -3,6 +3,7 @@ set(sources
   clientarea.cpp
   frmmain.cpp
   frmmainload.cpp
+  frmmainoptions.cpp
   frmmainsave.cpp
   frmsplash.cpp
   tabmodel.cpp
