@@ -6,6 +6,7 @@ set(sources
   countryqueries.cpp
   coinset.cpp
   countrycoinset.cpp
+  countrylists.cpp
   data.cpp
   dataqueries.cpp
   property.cpp
