@@ -5,22 +5,25 @@
 
 #include <algorithm>
 
-namespace {
-
-bool sortsBefore(const QString& a, const QString& b) { return umlautSortKey(a) < umlautSortKey(b); }
-
-} // namespace
-
-CountryLists::CountryLists(const Data& data, int language) : m_language(language) {
-    for (int d = 0; d < data.getNumberOfVisibleCountries(); ++d)
-        if (const countryCoinSet* country = data.countryCoinSet(d))
-            m_shown.append(country->name(language));
+CountryLists::CountryLists(const Data& data, int language) {
     for (int i = 0; i < data.getNumberOfCountries(); ++i) {
         const countryCoinSet* country = data.existingCountry(i);
+        m_names.append(country ? country->name(language) : QString());
         if (country && country->displayIndex() < 0)
-            m_hidden.append(country->name(language));
+            m_hidden.append(i);
     }
-    std::stable_sort(m_hidden.begin(), m_hidden.end(), sortsBefore);
+    for (int d = 0; d < data.getNumberOfVisibleCountries(); ++d)
+        m_shown.append(data.getCcsIndexByDisplayIndex(d));
+    std::stable_sort(m_hidden.begin(), m_hidden.end(), [this](int a, int b) { return sortsBefore(a, b); });
+}
+
+bool CountryLists::sortsBefore(int a, int b) const { return umlautSortKey(m_names[a]) < umlautSortKey(m_names[b]); }
+
+QStringList CountryLists::namesOf(const QList<int>& countries) const {
+    QStringList names;
+    for (int i : countries)
+        names.append(m_names[i]);
+    return names;
 }
 
 int CountryLists::positionAfterRemoval(int removed, int remaining) {
@@ -39,8 +42,10 @@ int CountryLists::show(int hiddenPosition, bool sorted) {
 int CountryLists::hide(int shownPosition) {
     if (shownPosition < 0 || shownPosition >= m_shown.size())
         return -1;
-    const QString name = m_shown.takeAt(shownPosition);
-    m_hidden.insert(std::upper_bound(m_hidden.begin(), m_hidden.end(), name, sortsBefore), name);
+    const int country = m_shown.takeAt(shownPosition);
+    const auto place = std::upper_bound(m_hidden.begin(), m_hidden.end(), country,
+                                        [this](int a, int b) { return sortsBefore(a, b); });
+    m_hidden.insert(place, country);
     return positionAfterRemoval(shownPosition, int(m_shown.size()));
 }
 
@@ -64,14 +69,12 @@ void CountryLists::sortIntoPlace(int position) {
         m_shown.swapItemsAt(p, p - 1);
 }
 
-int CountryLists::showPositionOf(const QString& name) const { return int(m_shown.lastIndexOf(name)); }
+int CountryLists::showPositionOf(int storageIndex) const { return int(m_shown.indexOf(storageIndex)); }
 
 bool CountryLists::applyTo(Data& data) const {
     if (m_shown.isEmpty())
         return false;
-    for (int i = 0; i < data.getNumberOfCountries(); ++i) {
-        countryCoinSet& country = data.countryCoinSetDirect(i);
-        country.setDisplayIndex(static_cast<qint16>(showPositionOf(country.name(m_language))));
-    }
+    for (int i = 0; i < data.getNumberOfCountries(); ++i)
+        data.countryCoinSetDirect(i).setDisplayIndex(static_cast<qint16>(showPositionOf(i)));
     return true;
 }

@@ -1,18 +1,20 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
 class Data;
 
-// The shown countries (in display order) and the hidden ones, by their names in one language, as the
-// country settings window edits them. Nothing reaches the model until applyTo.
+// The shown countries (in display order) and the hidden ones, as the country settings window edits them.
+// Countries are held by storage index, so that two countries of the same name stay apart; the lists show
+// their names in one language. Nothing reaches the model until applyTo.
 class CountryLists {
 public:
     CountryLists(const Data& data, int language);
 
-    const QStringList& shown() const { return m_shown; }
-    // Kept in the order of their sort keys.
-    const QStringList& hidden() const { return m_hidden; }
+    QStringList shown() const { return namesOf(m_shown); }
+    // Kept in the order of their names' sort keys.
+    QStringList hidden() const { return namesOf(m_hidden); }
 
     // Moves a country from one list to the other and returns the position to select in the list it left:
     // the same position, the new last one when the last was moved, -1 when that list is now empty or the
@@ -24,17 +26,20 @@ public:
     bool moveDown(int shownPosition);
     // Puts the shown countries in the order of their umlaut sort keys.
     void sortShown();
-    // The position of the last shown entry equal to the name, -1 when absent.
-    int showPositionOf(const QString& name) const;
+    // The position of the country (storage index) in the shown list, -1 when it is hidden.
+    int showPositionOf(int storageIndex) const;
     // Writes the display indexes: a shown country's position, -1 for a hidden one. Refused (false, the model
     // untouched) when no country would be shown.
     bool applyTo(Data& data) const;
 
 private:
     void sortIntoPlace(int position);
+    bool sortsBefore(int a, int b) const;
+    QStringList namesOf(const QList<int>& countries) const;
     static int positionAfterRemoval(int removed, int remaining);
 
-    int m_language;
-    QStringList m_shown;
-    QStringList m_hidden;
+    // The names by storage index.
+    QStringList m_names;
+    QList<int> m_shown;
+    QList<int> m_hidden;
 };

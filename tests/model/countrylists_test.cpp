@@ -65,6 +65,16 @@ TEST_F(CountryListsTest, UpAndDownStopAtTheEnds) {
     EXPECT_EQ(lists.shown(), names({"Portugal", "Malta", "Niederlande"}));
 }
 
+TEST_F(CountryListsTest, CountriesOfTheSameNameStayApart) {
+    data.countryCoinSetDirect(3).setName(0, QStringLiteral("Malta"));
+    CountryLists lists(data, 0);
+    lists.show(0, false);
+    ASSERT_TRUE(lists.applyTo(data));
+    EXPECT_EQ(data.getNumberOfVisibleCountries(), 4);
+    EXPECT_EQ(data.countryCoinSetDirect(3).displayIndex(), 3);
+    EXPECT_EQ(data.countryCoinSetDirect(5).displayIndex(), 2);
+}
+
 TEST_F(CountryListsTest, ApplyWritesTheDisplayOrder) {
     CountryLists lists(data, 0);
     lists.hide(0);

@@ -6,6 +6,7 @@
 #include "ui_main/startupfixture.h"
 
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -122,6 +123,65 @@ TEST_F(OptionsWindowTest, StandardAndBackToProfiKeepsEveryCount) {
     inOptions(profiAndOk);
     EXPECT_TRUE(session->data.professional());
     EXPECT_EQ(firstCoin().numbers(y, s), 3);
+    startUp->mainWindow()->close();
+}
+
+// The fixture program folder with three countries more in its catalogue, which no collection shows yet.
+QString programWithLaterCountries(const QString& target) {
+    const QString source = fixturePath(QStringLiteral("program"));
+    QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString copy = target + QLatin1Char('/') + QDir(source).relativeFilePath(path);
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::copy(path, copy);
+    }
+    QFile catalogue(target + QStringLiteral("/data/cbk_static.dat"));
+    catalogue.open(QIODevice::ReadOnly);
+    QByteArray text = catalogue.readAll().replace("NOC 15", "NOC 18");
+    catalogue.close();
+    int index = 15;
+    for (const char* name : {"Croatia", "Andorra", "Monaco"})
+        text += "IND " + QByteArray::number(index++) + "\r\nCOU 1 " + name + "\r\nFLA pics/flag.gif\r\n";
+    catalogue.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    catalogue.write(text);
+    return target;
+}
+
+TEST_F(OptionsWindowTest, ANewCollectionPlacesTheCountriesItHasNeverSeen) {
+    QTemporaryDir program;
+    ProgramFolderGuard laterCountries(programWithLaterCountries(program.path()));
+    QStringList placed;
+    acceptNextDialog();
+    dialogRunner::queueAnswer([&placed](QDialog& countries) {
+        auto* hidden = in<QListWidget>(countries, "lstHide");
+        ASSERT_EQ(hidden->count(), 3);
+        for (int row : {2, 0, 0}) {
+            placed << hidden->item(row)->text();
+            hidden->setCurrentRow(row);
+            in<QPushButton>(countries, "cmdAdd")->click();
+        }
+        in<QPushButton>(countries, "cmdOK")->click();
+    });
+    ASSERT_TRUE(start());
+    EXPECT_EQ(dialogRunner::dialogsRun().last(), QStringLiteral("frmCountries"));
+    const int shown = session->data.getNumberOfVisibleCountries();
+    const TabModel tabs = startUp->mainWindow()->tabModel();
+    auto* tbsOptions = control<TabStrip>("tbsOptions");
+    EXPECT_EQ(tbsOptions->count(), tabs.count());
+    EXPECT_EQ(tbsOptions->selectedTab(), 1);
+    for (int i = 0; i < 3; ++i) {
+        const int d = shown - 3 + i;
+        EXPECT_EQ(tbsOptions->caption(tabs.countryTab(d)), placed[i]);
+        const QByteArray flag = QStringLiteral("dxgFlag_%1").arg(d).toLatin1();
+        EXPECT_NE(control<QWidget>(flag.constData()), nullptr);
+    }
+    startUp->mainWindow()->close();
+
+    dialogRunner::clearDialogsRun();
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(dialogRunner::dialogsRun().contains(QStringLiteral("frmCountries"))) << "every country is known now";
+    EXPECT_EQ(session->data.getNumberOfVisibleCountries(), shown);
     startUp->mainWindow()->close();
 }
 

@@ -24,7 +24,6 @@ public:
     void chooseSecondLanguage(int number);
 
 Q_SIGNALS:
-    void coinSettingsRequested();
     void countrySettingsRequested();
 
 protected:

@@ -1,4 +1,6 @@
 set(sources
+  frmcountries.cpp
+  frmcountries.ui
   frmdatapath.cpp
   frmdatapath.ui
   frmfirst.cpp

@@ -17,6 +17,8 @@ Q_SIGNALS:
     void settingsChanged();
     // The program mode (Standard or Profi) changed; emitted before settingsChanged.
     void programModeChanged();
+    // The shown countries or their order changed (display indexes); emitted before settingsChanged.
+    void countriesChanged();
     // The UI language changed; emitted by frmMain::changeLanguage only. Every page re-captions itself.
     void languageChanged();
 };

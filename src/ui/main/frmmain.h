@@ -47,6 +47,8 @@ public:
     void buildOuterTabs();
     // The options window; what OK changed reaches the views through the notifier.
     void showOptions();
+    // The country settings window; on OK the country tabs and flags follow the new display order.
+    void showCountrySettings();
     TabModel tabModel() const;
 
     const PageState& pageState() const { return m_state; }
@@ -69,7 +71,8 @@ private:
     void recaption();
     void setHelpContext(int topic);
     void languageDoubleClicked();
-    void loadFlagAnimations(frmSplash& splash);
+    // The flags of the shown countries; with a splash window each one is a progress step.
+    void loadFlagAnimations(frmSplash* splash);
     bool loadEuropeFlag();
     void applyNewCollectionDefaults();
     // The catalogue and the collection (none when it does not exist yet), then the tracking snapshot.
@@ -77,6 +80,8 @@ private:
     bool askFirstStart();
     void saveAtShutDown();
     void finishLoading();
+    // The catalogue has countries the collection has never seen: the user places them.
+    void placeNewCountries();
 
     Session& m_session;
     PageState m_state;

@@ -1,6 +1,8 @@
-// The options window as the main window opens it, and how the frame follows what it changed.
+// The settings windows as the main window opens them, and how the frame follows what they changed.
 
 #include "core/language.h"
+#include "ui/controls/tabstrip.h"
+#include "ui/dialogs/frmcountries.h"
 #include "ui/dialogs/frmoptions.h"
 #include "ui/main/frmmain.h"
 #include "ui/shell/dialogrunner.h"
@@ -16,6 +18,7 @@ void frmMain::showOptions() {
         saveNow(newDataPath);
         switchedDirectory = true;
     });
+    connect(&options, &frmOptions::countrySettingsRequested, this, &frmMain::showCountrySettings);
     const int result = dialogRunner::run(options);
     if (switchedDirectory) {
         // The collection was saved into the old directory; the program ends and opens the new one next time.
@@ -34,4 +37,22 @@ void frmMain::showOptions() {
     if (data.professional() != wasProfi)
         Q_EMIT m_notifier.programModeChanged();
     Q_EMIT m_notifier.settingsChanged();
+}
+
+void frmMain::showCountrySettings() {
+    frmCountries countries(m_session.data, this);
+    if (dialogRunner::run(countries) != QDialog::Accepted)
+        return;
+    buildOuterTabs();
+    loadFlagAnimations(nullptr);
+    tbsOptions->setSelectedTab(1);
+    Q_EMIT m_notifier.countriesChanged();
+    Q_EMIT m_notifier.settingsChanged();
+}
+
+void frmMain::placeNewCountries() {
+    if (m_knownCountries >= m_session.data.getNumberOfCountries())
+        return;
+    showCountrySettings();
+    tbsOptions->setSelectedTab(1);
 }
