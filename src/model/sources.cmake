@@ -2,6 +2,7 @@ set(sources
   coin.cpp
   coincounts.cpp
   coinsetqueries.cpp
+  coinsettings.cpp
   coinvisibility.cpp
   countryqueries.cpp
   coinset.cpp
