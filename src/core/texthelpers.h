@@ -12,3 +12,6 @@ qint16 minimumOf(qint16 a, qint16 b);
 QString escapeAmpersands(const QString& text);
 // Every blank replaced by "&nbsp;", for HTML output.
 QString nonBreakingSpaces(const QString& text);
+// The sort key of a country name: umlauts and ß spelt out ("Ä" → "Ae", "ß" → "ss"), so that "Österreich"
+// sorts as "Oesterreich". Keys compare by character code.
+QString umlautSortKey(const QString& text);

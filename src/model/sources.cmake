@@ -2,10 +2,12 @@ set(sources
   coin.cpp
   coincounts.cpp
   coinsetqueries.cpp
+  coinsettings.cpp
   coinvisibility.cpp
   countryqueries.cpp
   coinset.cpp
   countrycoinset.cpp
+  countrylists.cpp
   data.cpp
   dataqueries.cpp
   property.cpp

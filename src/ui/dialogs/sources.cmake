@@ -1,4 +1,6 @@
 set(sources
+  frmcountries.cpp
+  frmcountries.ui
   frmdatapath.cpp
   frmdatapath.ui
   frmfirst.cpp
@@ -9,6 +11,8 @@ set(sources
   frmhtmloptions.ui
   frmnominalvalue.cpp
   frmnominalvalue.ui
+  frmoptions.cpp
+  frmoptions.ui
   frmuser.cpp
   frmuser.ui
 )

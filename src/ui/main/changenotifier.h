@@ -15,6 +15,10 @@ Q_SIGNALS:
     void coinCountChanged(int country, int coinset, int coin);
     // A window applied settings (on OK); the frame puts its tabs in line with them.
     void settingsChanged();
+    // The program mode (Standard or Profi) changed; emitted before settingsChanged.
+    void programModeChanged();
+    // The shown countries or their order changed (display indexes); emitted before settingsChanged.
+    void countriesChanged();
     // The UI language changed; emitted by frmMain::changeLanguage only. Every page re-captions itself.
     void languageChanged();
 };

@@ -39,6 +39,7 @@ frmMain::frmMain(Session& session, QWidget* parent)
     connect(tbsOptions, &TabStrip::clicked, this, &frmMain::outerTabClicked);
     connect(m_intro, &IntroPage::saveClicked, this, [this] { saveNow(QString()); });
     connect(m_intro, &IntroPage::cancelClicked, this, &frmMain::cancel);
+    connect(m_intro, &IntroPage::optionsClicked, this, &frmMain::showOptions);
     connect(m_country, &CountryPage::helpContextChanged, this, &frmMain::setHelpContext);
     connect(m_country, &CountryPage::titleDoubleClicked, this, &frmMain::languageDoubleClicked);
     connect(&m_notifier, &ChangeNotifier::languageChanged, this, &frmMain::recaption);

@@ -49,6 +49,10 @@ public:
     void saveWindowPlacement();
     void restoreWindowPlacement();
     void buildOuterTabs();
+    // The options window; what OK changed reaches the views through the notifier.
+    void showOptions();
+    // The country settings window; on OK the country tabs and flags follow the new display order.
+    void showCountrySettings();
     TabModel tabModel() const;
 
     // Tab icons (imlFlags on the outer and country tabs, imlEurope on the page and year tabs).
@@ -86,7 +90,8 @@ private:
     void recaption();
     void setHelpContext(int topic);
     void languageDoubleClicked();
-    void loadFlagAnimations(frmSplash& splash);
+    // The flags of the shown countries; with a splash window each one is a progress step.
+    void loadFlagAnimations(frmSplash* splash);
     bool loadEuropeFlag();
     void applyNewCollectionDefaults();
     // The catalogue and the collection (none when it does not exist yet), then the tracking snapshot.
@@ -98,6 +103,8 @@ private:
     void openCopiesEditor(int displayIndex, int coinset, int coinIndex);
     void setUpKeys();
     bool countryKey(QKeyEvent* event);
+    // The catalogue has countries the collection has never seen: the user places them.
+    void placeNewCountries();
 
     Session& m_session;
     PageState m_state;

@@ -54,7 +54,7 @@ bool frmMain::load(frmUser* chooser) {
         m_state.currentDetailTab = data.coinDetailTabsDefaultTab() < 1 ? 4 : data.coinDetailTabsDefaultTab();
         m_state.ADDITIONAL_COINS = data.displayNoAdditionalcoins() ? 0 : 1;
         buildOuterTabs();
-        loadFlagAnimations(splash);
+        loadFlagAnimations(&splash);
         if (!loadEuropeFlag())
             return false;
     } catch (const FileError& error) {
@@ -70,6 +70,7 @@ bool frmMain::load(frmUser* chooser) {
     restoreWindowPlacement();
     splash.close();
     m_saveOnClose = true;
+    placeNewCountries();
     return true;
 }
 
@@ -113,16 +114,18 @@ void frmMain::applyNewCollectionDefaults() {
     data.setTabIconMode(1);
 }
 
-void frmMain::loadFlagAnimations(frmSplash& splash) {
+void frmMain::loadFlagAnimations(frmSplash* splash) {
     Data& data = m_session.data;
-    splash.setProgressCaption(translate(QStringLiteral("LOAD_ANIMATIONS")));
+    if (splash)
+        splash->setProgressCaption(translate(QStringLiteral("LOAD_ANIMATIONS")));
     m_country->clearFlags();
     const int visible = data.getNumberOfVisibleCountries();
     for (int i = 0; i < data.getNumberOfCountries(); ++i) {
         const QString path = i < visible ? programPath(data.countryCoinSet(i)->flag()) : QString();
         if (!m_country->addFlag(path))
             throw animationMissing(path);
-        splash.addCountry();
+        if (splash)
+            splash->addCountry();
     }
 }
 

@@ -5,6 +5,7 @@ set(sources
   frmmain.cpp
   frmmaincounting.cpp
   frmmainload.cpp
+  frmmainoptions.cpp
   frmmainsave.cpp
   frmsplash.cpp
   tabicons.cpp

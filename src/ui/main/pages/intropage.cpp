@@ -13,13 +13,14 @@
 IntroPage::IntroPage(ChangeNotifier& notifier, QWidget* parent)
     : QWidget(parent), dxgContent(named(new AnimationView, "dxgContent")),
       lblIntroVersion(named(new QLabel, "lblIntroVersion")), cmdSave(named(new QPushButton, "cmdSave")),
-      cmdCancel(named(new QPushButton, "cmdCancel")) {
+      cmdCancel(named(new QPushButton, "cmdCancel")), cmdOptions(named(new QPushButton, "cmdOptions")) {
     setObjectName(QStringLiteral("fraIntro"));
     auto* title = new QHBoxLayout;
     title->addWidget(dxgContent);
     title->addStretch();
     title->addWidget(lblIntroVersion);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOptions);
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdCancel);
@@ -29,6 +30,7 @@ IntroPage::IntroPage(ChangeNotifier& notifier, QWidget* parent)
     layout->addLayout(buttons);
     connect(cmdSave, &QPushButton::clicked, this, &IntroPage::saveClicked);
     connect(cmdCancel, &QPushButton::clicked, this, &IntroPage::cancelClicked);
+    connect(cmdOptions, &QPushButton::clicked, this, &IntroPage::optionsClicked);
     connect(&notifier, &ChangeNotifier::languageChanged, this, &IntroPage::changeLanguage);
 }
 
@@ -43,4 +45,5 @@ bool IntroPage::loadEuropeFlag(const QString& path) { return dxgContent->loadFil
 void IntroPage::changeLanguage() {
     cmdCancel->setText(translate(QStringLiteral("CANCEL")));
     cmdSave->setText(translate(QStringLiteral("SAVE")));
+    cmdOptions->setText(translate(QStringLiteral("SETTINGS")));
 }

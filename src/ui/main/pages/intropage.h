@@ -7,7 +7,7 @@ class ChangeNotifier;
 class QLabel;
 class QPushButton;
 
-// The intro page (fraIntro): the Europe flag, the version, and the save and cancel buttons.
+// The intro page (fraIntro): the Europe flag, the version, and the options, save and cancel buttons.
 class IntroPage : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +24,7 @@ public:
 Q_SIGNALS:
     void saveClicked();
     void cancelClicked();
+    void optionsClicked();
 
 private:
     void changeLanguage();
@@ -32,4 +33,5 @@ private:
     QLabel* lblIntroVersion;
     QPushButton* cmdSave;
     QPushButton* cmdCancel;
+    QPushButton* cmdOptions;
 };
