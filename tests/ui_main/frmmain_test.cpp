@@ -19,6 +19,8 @@ struct MainWindowTest : MainWindowFixture {
 };
 
 TEST_F(MainWindowTest, CtrlTabWrapsAroundAndOtherModifiersDoNothing) {
+    main->show();
+    QApplication::setActiveWindow(main);
     const int last = tbsOptions->count();
     tbsOptions->setSelectedTab(last);
     QTest::keyClick(main, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
@@ -27,6 +29,17 @@ TEST_F(MainWindowTest, CtrlTabWrapsAroundAndOtherModifiersDoNothing) {
     EXPECT_EQ(tbsOptions->selectedTab(), 1);
     QTest::keyClick(main, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(tbsOptions->selectedTab(), 2);
+}
+
+TEST_F(MainWindowTest, CtrlTabMovesOnWhereverTheFocusIs) {
+    main->show();
+    QApplication::setActiveWindow(main);
+    tbsOptions->setSelectedTab(main->tabModel().countryTab(0));
+    auto* plus = control<QWidget>("cmdCoinPlus_0");
+    ASSERT_NE(plus, nullptr);
+    plus->setFocus();
+    QTest::keyClick(plus, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tbsOptions->selectedTab(), main->tabModel().countryTab(0) + 1);
 }
 
 TEST_F(MainWindowTest, SelectingEachKindOfTab) {

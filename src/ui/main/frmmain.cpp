@@ -122,13 +122,11 @@ void frmMain::showPage(QWidget* page, int helpTopic) {
 void frmMain::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Shift)
         m_session.shiftPressed = true;
-    if (countryKey(event))
-        return;
-    const bool ctrlTab = (event->key() == Qt::Key_Tab) && event->modifiers() == Qt::ControlModifier;
-    if (!ctrlTab) {
+    if (!countryKey(event))
         QWidget::keyPressEvent(event);
-        return;
-    }
+}
+
+void frmMain::selectNextOuterTab() {
     const int next = tbsOptions->selectedTab() >= tbsOptions->count() ? 1 : tbsOptions->selectedTab() + 1;
     tbsOptions->setSelectedTab(next);
 }

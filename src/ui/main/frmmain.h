@@ -102,6 +102,8 @@ private:
     void coinCountChanged(int country, int coinset, int coinIndex);
     void openCopiesEditor(int displayIndex, int coinset, int coinIndex);
     void setUpKeys();
+    // Ctrl+Tab: the next outer tab, after the last the first.
+    void selectNextOuterTab();
     bool countryKey(QKeyEvent* event);
     // The catalogue has countries the collection has never seen: the user places them.
     void placeNewCountries();

@@ -94,6 +94,10 @@ void frmMain::setUpKeys() {
     connect(undo, &QShortcut::activated, this, [this] { m_counter->undoStack().undo(); });
     auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this);
     connect(redo, &QShortcut::activated, this, [this] { m_counter->undoStack().redo(); });
+    // A shortcut, so that Ctrl+Tab reaches the outer tabs wherever the focus is (an inner tab strip or a coin
+    // cell's button would otherwise take the key first).
+    auto* nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(nextTab, &QShortcut::activated, this, &frmMain::selectNextOuterTab);
 }
 
 // Arrows move the selection between the coin cells of the country page, + and - count the selected coin,
