@@ -1,6 +1,5 @@
-#include "core/language.h"
 #include "core/programpaths.h"
-#include "files/fileerror.h"
+#include "ui/shell/errorbox.h"
 #include "ui/shell/help.h"
 #include "ui/shell/messagebox.h"
 #include "ui/shell/session.h"
@@ -64,9 +63,7 @@ int main(int argc, char* argv[]) {
             return 1;
         return QApplication::exec();
     } catch (const std::exception& error) {
-        const UnexpectedError unexpected = describeUnexpected(error);
-        messageBox::show(translate(QStringLiteral("ERROR_OCCURRED")),
-                         errorDetails(QStringLiteral("Coinbrook"), unexpected.number, unexpected.description));
+        showUnexpectedError(QStringLiteral("ERROR_EXIT"), QStringLiteral("Coinbrook"), error);
         return 1;
     }
 }

@@ -8,6 +8,8 @@
 
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -19,6 +21,18 @@ TEST(ErrorBox, ShowErrorUsesTheGeneralBox) {
     ASSERT_EQ(messageBox::shownBoxes().size(), 1);
     EXPECT_EQ(messageBox::shownBoxes()[0].title, QStringLiteral("Error occurred!"));
     EXPECT_TRUE(messageBox::shownBoxes()[0].text.endsWith(QStringLiteral("\n\n(frmMain / 13 / Type mismatch)")));
+}
+
+TEST(ErrorBox, UnexpectedErrorsNameWhatHappenedNotARawMessage) {
+    const LanguageGuard languages;
+    useProgramFolder(QStringLiteral("program"));
+    const MessageBoxTestMode boxes;
+    showUnexpectedError(QStringLiteral("ERROR_EXIT"), QStringLiteral("frmMain"), std::bad_alloc());
+    showUnexpectedError(QStringLiteral("ERROR_EXIT"), QStringLiteral("frmMain"), std::runtime_error("vector::at"));
+    ASSERT_EQ(messageBox::shownBoxes().size(), 2);
+    EXPECT_TRUE(messageBox::shownBoxes()[0].text.endsWith(QStringLiteral("\n\n(frmMain / 7 / Out of memory)")));
+    EXPECT_TRUE(messageBox::shownBoxes()[1].text.endsWith(QStringLiteral("(frmMain / 51 / Internal error (vector::at))")))
+        << messageBox::shownBoxes()[1].text.toStdString();
 }
 
 TEST(WidgetHelpers, ScrollBarOnlyWhenTheTextDoesNotFit) {

@@ -63,7 +63,7 @@ bool frmMain::load(frmUser* chooser) {
         return false;
     } catch (const std::exception& error) {
         splash.close();
-        showErrorBox(QStringLiteral("ERROR_EXIT"), QStringLiteral("frmMain"), 0, QString::fromLocal8Bit(error.what()));
+        showUnexpectedError(QStringLiteral("ERROR_EXIT"), QStringLiteral("frmMain"), error);
         return false;
     }
     finishLoading();

@@ -19,3 +19,8 @@ void showError(const QString& source, int number, const QString& description) {
 }
 
 void showFileError(const FileError& error) { messageBox::show(error.title(), error.message()); }
+
+void showUnexpectedError(const QString& headKey, const QString& source, const std::exception& error) {
+    const UnexpectedError unexpected = describeUnexpected(error);
+    showErrorBox(headKey, source, unexpected.number, unexpected.description);
+}

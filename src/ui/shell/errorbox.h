@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 
 class FileError;
 class QWidget;
@@ -17,3 +18,7 @@ void showError(const QString& source, int number, const QString& description);
 
 // A broken data file: the box the file error carries (its own title and message).
 void showFileError(const FileError& error);
+
+// Any other exception that ends what was under way: the text of `headKey` above 7 "Out of memory" for a failed
+// allocation, else 51 "Internal error (…)" with a short quote of what the exception says.
+void showUnexpectedError(const QString& headKey, const QString& source, const std::exception& error);

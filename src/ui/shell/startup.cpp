@@ -32,7 +32,7 @@ bool StartUp::begin() {
         showFileError(error);
         return false;
     } catch (const std::exception& error) {
-        showError(QStringLiteral("frmUser"), 0, QString::fromLocal8Bit(error.what()));
+        showUnexpectedError(QStringLiteral("ERROR_GENERAL"), QStringLiteral("frmUser"), error);
         return false;
     }
     m_running = true;
