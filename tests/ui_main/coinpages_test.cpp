@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QAction>
 #include <QUndoStack>
 
 namespace {
@@ -200,6 +201,27 @@ TEST_F(CoinPagesTest, CtrlZUndoesAndCtrlShiftZRedoes) {
     QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(belgian(3).number(), 1);
     EXPECT_EQ(numberShown(3), QStringLiteral("1"));
+}
+
+TEST_F(CoinPagesTest, TheContextMenuOffersUndoAndRedoWhenThereIsSomethingToTakeBack) {
+    setModes(false, 1);
+    openBelgium();
+    auto* undo = main->findChild<QAction*>(QStringLiteral("actUndo"));
+    auto* redo = main->findChild<QAction*>(QStringLiteral("actRedo"));
+    ASSERT_TRUE(undo && redo);
+    EXPECT_EQ(main->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_TRUE(main->actions().contains(undo) && main->actions().contains(redo));
+    EXPECT_FALSE(undo->isEnabled());
+    click("cmdCoinPlus", 3);
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(belgian(3).number(), 0);
+    EXPECT_EQ(numberShown(3), QStringLiteral("0"));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    redo->trigger();
+    EXPECT_EQ(belgian(3).number(), 1);
 }
 
 TEST_F(CoinPagesTest, KeysMoveTheSelectionAndCount) {

@@ -10,6 +10,7 @@
 
 struct Session;
 class AllCoinsPage;
+class QAction;
 class CoinCounter;
 class CountryPage;
 class IntroPage;
@@ -102,6 +103,7 @@ private:
     void coinCountChanged(int country, int coinset, int coinIndex);
     void openCopiesEditor(int displayIndex, int coinset, int coinIndex);
     void setUpKeys();
+    void captionUndoActions();
     // Ctrl+Tab: the next outer tab, after the last the first.
     void selectNextOuterTab();
     bool countryKey(QKeyEvent* event);
@@ -112,6 +114,8 @@ private:
     PageState m_state;
     ChangeNotifier m_notifier;
     CoinCounter* m_counter;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
     ImageList m_imlFlags;
     ImageList m_imlEurope;
     TrackerSnapshot m_initialSnapshot;

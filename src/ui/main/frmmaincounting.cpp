@@ -1,7 +1,9 @@
 // The main window's part in counting: tab icons, the jumps between the country and the nominal views, the
 // copies editor, undo and redo, and the keys of the coin pages.
 
+#include "core/language.h"
 #include "model/data.h"
+#include "ui/controls/named.h"
 #include "ui/controls/tabstrip.h"
 #include "ui/dialogs/frmnumbers.h"
 #include "ui/main/coincounter.h"
@@ -12,6 +14,7 @@
 #include "ui/main/tabicons.h"
 #include "ui/shell/session.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -90,10 +93,22 @@ void frmMain::jumpTo(const JumpTarget& target) {
 }
 
 void frmMain::setUpKeys() {
-    auto* undo = new QShortcut(QKeySequence::Undo, this);
-    connect(undo, &QShortcut::activated, this, [this] { m_counter->undoStack().undo(); });
-    auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this);
-    connect(redo, &QShortcut::activated, this, [this] { m_counter->undoStack().redo(); });
+    // Undo and redo of count changes: window-wide keys, and the entries of the window's context menu.
+    QUndoStack& stack = m_counter->undoStack();
+    m_undo = named(new QAction(this), "actUndo");
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_undo->setEnabled(stack.canUndo());
+    connect(m_undo, &QAction::triggered, &stack, &QUndoStack::undo);
+    connect(&stack, &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
+    m_redo = named(new QAction(this), "actRedo");
+    m_redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    m_redo->setEnabled(stack.canRedo());
+    connect(m_redo, &QAction::triggered, &stack, &QUndoStack::redo);
+    connect(&stack, &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+    addActions({m_undo, m_redo});
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    captionUndoActions();
+    connect(&m_notifier, &ChangeNotifier::languageChanged, this, &frmMain::captionUndoActions);
     // A shortcut, so that Ctrl+Tab reaches the outer tabs wherever the focus is (an inner tab strip or a coin
     // cell's button would otherwise take the key first).
     auto* nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
@@ -102,6 +117,13 @@ void frmMain::setUpKeys() {
 
 // Arrows move the selection between the coin cells of the country page, + and - count the selected coin,
 // Enter opens the copies editor in Profi mode.
+void frmMain::captionUndoActions() {
+    m_undo->setText(translate(QStringLiteral("UNDO")) + QStringLiteral("\t") +
+                    m_undo->shortcut().toString(QKeySequence::NativeText));
+    m_redo->setText(translate(QStringLiteral("REDO")) + QStringLiteral("\t") +
+                    m_redo->shortcut().toString(QKeySequence::NativeText));
+}
+
 bool frmMain::countryKey(QKeyEvent* event) {
     if (m_pages->currentWidget() != m_country || m_state.currentCountry < 0)
         return false;
