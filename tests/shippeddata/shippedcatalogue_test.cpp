@@ -48,21 +48,9 @@ QMap<int, QList<int>> variantYears(const coinset& set, const coin& theCoin) {
     return years;
 }
 
-class ShippedCatalogue : public ::testing::Test {
+class ShippedCatalogue : public ShippedCatalogueTest {
 protected:
-    static void SetUpTestSuite() { s_load = std::make_unique<ShippedCatalogueLoad>(); }
-    static void TearDownTestSuite() { s_load.reset(); }
-    void SetUp() override {
-        ASSERT_TRUE(s_load->error().isEmpty()) << s_load->error().toStdString();
-        setLanguage(1);
-        setSecondLanguage(kNoTexts);
-    }
-    LanguageGuard languages;
-
-    static Data& data() { return s_load->data(); }
-    static const Recorder& recorder() { return s_load->recorder(); }
-
-    static inline std::unique_ptr<ShippedCatalogueLoad> s_load;
+    ShippedCatalogue() : ShippedCatalogueTest(kNoTexts) {}
 };
 
 TEST_F(ShippedCatalogue, LoadsWithoutAnyMessage) {
@@ -236,24 +224,14 @@ TEST_F(ShippedCatalogue, MintMarksOnlyWhereTheCountryUsesThem) {
 
 TEST_F(ShippedCatalogue, EveryVariantHasAMintageOrTheUnknownMark) {
     int cells = 0, known = 0;
-    for (int i = 0; i < data().getNumberOfCountries(); ++i) {
-        countryCoinSet& country = data().countryCoinSetDirect(i);
-        for (int k = 0; k < country.getNumberOfCoinSets(); ++k) {
-            coinset& set = country.coinset(k);
-            for (int c = 0; c < set.coinSlots(); ++c) {
-                const coin& theCoin = set.coin(c);
-                for (int y = 1; y <= theCoin.numberOfYears(); ++y)
-                    for (int s = 1; s <= theCoin.numberOfStampPlaces(); ++s) {
-                        if (!theCoin.exists(y, s))
-                            continue;
-                        ++cells;
-                        known += theCoin.copies(y, s) > 0 ? 1 : 0;
-                        EXPECT_TRUE(theCoin.copies(y, s) == -1 || theCoin.copies(y, s) > 0)
-                            << country.countryCode().toStdString() << k << c << y << s;
-                    }
-            }
-        }
-    }
+    forEachCell(data(), [&](countryCoinSet& country, int k, int c, const coin& theCoin, int y, int s) {
+        if (!theCoin.exists(y, s))
+            return;
+        ++cells;
+        known += theCoin.copies(y, s) > 0 ? 1 : 0;
+        EXPECT_TRUE(theCoin.copies(y, s) == -1 || theCoin.copies(y, s) > 0)
+            << country.countryCode().toStdString() << k << c << y << s;
+    });
     EXPECT_GT(known, 400) << "the announced volumes of the commemoratives";
     EXPECT_LT(known, cells);
 }

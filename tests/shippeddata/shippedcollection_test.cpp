@@ -65,36 +65,25 @@ TEST(ShippedCollection, ACollectionOfTheFormerCatalogueKeepsEveryCountInItsCoin)
     ShippedCatalogueLoad load;
     ASSERT_TRUE(load.error().isEmpty()) << load.error().toStdString();
     Data& data = load.data();
-    setLanguage(1);
-    setSecondLanguage(1);
+    const LanguageGuard english(1, 1);
     const QString path = fixturePath(QStringLiteral("collections/catalogue2026_1/cbk_user.dat"));
     QuietCollectionLoad observer;
     ASSERT_EQ(loadUserData(data, path, observer), 25);
     EXPECT_TRUE(data.professional());
 
     int notes = 0;
-    for (int m = 0; m < data.getNumberOfCountries(); ++m) {
-        countryCoinSet& country = data.countryCoinSetDirect(m);
-        for (int k = 0; k < country.getNumberOfCoinSets(); ++k) {
-            coinset& set = country.coinset(k);
-            for (int c = 0; c < set.coinSlots(); ++c) {
-                const coin& theCoin = set.coin(c);
-                for (int y = 1; y <= theCoin.numberOfYears(); ++y)
-                    for (int s = 1; s <= theCoin.numberOfStampPlaces(); ++s) {
-                        const QString note = theCoin.detailUserComment(y, s);
-                        if (note.isEmpty())
-                            continue;
-                        ++notes;
-                        const std::string where = note.toStdString() + " (coin set " + std::to_string(k) +
-                                                  ", coin " + std::to_string(c) + ", year " + std::to_string(y) +
-                                                  ", place " + std::to_string(s) + ")";
-                        EXPECT_TRUE(theCoin.exists(y, s)) << "the count is no longer shown: " << where;
-                        EXPECT_GT(theCoin.numbers(y, s), 0) << where;
-                        EXPECT_EQ(noteOf(country, set, c, y, s), expectedNote(note)) << where;
-                    }
-            }
-        }
-    }
+    forEachCell(data, [&](countryCoinSet& country, int k, int c, const coin& theCoin, int y, int s) {
+        const QString note = theCoin.detailUserComment(y, s);
+        if (note.isEmpty())
+            return;
+        ++notes;
+        const std::string where = note.toStdString() + " (coin set " + std::to_string(k) + ", coin " +
+                                  std::to_string(c) + ", year " + std::to_string(y) + ", place " +
+                                  std::to_string(s) + ")";
+        EXPECT_TRUE(theCoin.exists(y, s)) << "the count is no longer shown: " << where;
+        EXPECT_GT(theCoin.numbers(y, s), 0) << where;
+        EXPECT_EQ(noteOf(country, country.coinset(k), c, y, s), expectedNote(note)) << where;
+    });
     EXPECT_EQ(notes, noteLines(path)) << "every noted variant of the collection is read into a cell";
 }
 

@@ -74,17 +74,10 @@ int centsOf(const QString& denomination) {
     return cents.value(denomination);
 }
 
-class ShippedFacts : public ::testing::Test {
+class ShippedFacts : public ShippedCatalogueTest {
 protected:
-    static void SetUpTestSuite() { s_load = std::make_unique<ShippedCatalogueLoad>(); }
-    static void TearDownTestSuite() { s_load.reset(); }
-    void SetUp() override {
-        ASSERT_TRUE(s_load->error().isEmpty()) << s_load->error().toStdString();
-        setLanguage(1);
-        setSecondLanguage(1);
-    }
+    ShippedFacts() : ShippedCatalogueTest(1) {}
 
-    static Data& data() { return s_load->data(); }
     static countryCoinSet* country(const QString& code) {
         for (int i = 0; i < data().getNumberOfCountries(); ++i)
             if (data().countryCoinSetDirect(i).countryCode() == code.toUpper())
@@ -108,8 +101,6 @@ protected:
                             f(set, set.coin(n), y, s);
         }
     }
-
-    static inline std::unique_ptr<ShippedCatalogueLoad> s_load;
 };
 
 // The mint a list shows for a country's regular coins of a year, as the facts of the third pass give it: a mint

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "model/data.h"
+#include "support/guards.h"
 #include "support/recorder.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
 #include <memory>
 
 // The shipped catalogue (data/cbk_static*.dat) read by the program's own reader into a program folder of
@@ -32,3 +34,36 @@ private:
     Recorder m_recorder;
     QString m_error;
 };
+
+// The tests of the shipped catalogue: it is read once per test suite; each test starts with English texts and
+// the given fallback language, and what a test does to the languages is put back afterwards.
+class ShippedCatalogueTest : public ::testing::Test {
+protected:
+    explicit ShippedCatalogueTest(qint16 fallback) : m_languages(1, fallback) {}
+    static void SetUpTestSuite() { s_load = std::make_unique<ShippedCatalogueLoad>(); }
+    static void TearDownTestSuite() { s_load.reset(); }
+    void SetUp() override { ASSERT_TRUE(s_load->error().isEmpty()) << s_load->error().toStdString(); }
+
+    static Data& data() { return s_load->data(); }
+    static const Recorder& recorder() { return s_load->recorder(); }
+
+private:
+    LanguageGuard m_languages;
+    static inline std::unique_ptr<ShippedCatalogueLoad> s_load;
+};
+
+// Calls f(country, coin set index, coin index, coin, y, s) for every cell of every coin of the catalogue.
+template <typename F> void forEachCell(Data& data, F f) {
+    for (int m = 0; m < data.getNumberOfCountries(); ++m) {
+        countryCoinSet& country = data.countryCoinSetDirect(m);
+        for (int k = 0; k < country.getNumberOfCoinSets(); ++k) {
+            coinset& set = country.coinset(k);
+            for (int c = 0; c < set.coinSlots(); ++c) {
+                const coin& theCoin = set.coin(c);
+                for (int y = 1; y <= theCoin.numberOfYears(); ++y)
+                    for (int s = 1; s <= theCoin.numberOfStampPlaces(); ++s)
+                        f(country, k, c, theCoin, y, s);
+            }
+        }
+    }
+}
