@@ -21,3 +21,17 @@ QString umlautSortKey(const QString& text) {
         key.replace(umlaut, QLatin1String(replacement));
     return key;
 }
+
+QString searchFoldKey(const QString& text) {
+    static const std::pair<QChar, const char*> spelt[] = {{QChar(0xDF), "ss"}, {QChar(0xE6), "ae"}, {QChar(0x153), "oe"},
+                                                          {QChar(0xF8), "o"},  {QChar(0x142), "l"},  {QChar(0x111), "d"}};
+    const QString decomposed = text.toLower().normalized(QString::NormalizationForm_KD);
+    QString key;
+    key.reserve(decomposed.size());
+    for (const QChar ch : decomposed)
+        if (ch.category() != QChar::Mark_NonSpacing)
+            key.append(ch);
+    for (const auto& [letter, replacement] : spelt)
+        key.replace(letter, QLatin1String(replacement));
+    return key;
+}

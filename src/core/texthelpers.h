@@ -15,3 +15,7 @@ QString nonBreakingSpaces(const QString& text);
 // The sort key of a country name: umlauts and ß spelt out ("Ä" → "Ae", "ß" → "ss"), so that "Österreich"
 // sorts as "Oesterreich". Keys compare by character code.
 QString umlautSortKey(const QString& text);
+// The form in which texts are compared by the coin search: lower case, accents and other marks dropped
+// ("Österreich" → "osterreich", "Élysée" → "elysee"), and the letters that carry no mark to drop spelt out
+// ("ß" → "ss", "æ" → "ae", "œ" → "oe", "ø" → "o", "ł" → "l", "đ" → "d").
+QString searchFoldKey(const QString& text);

@@ -1,5 +1,6 @@
 set(sources
   changetracking.cpp
+  coinsearch.cpp
   numbertexts.cpp
   statistic.cpp
 )

@@ -119,15 +119,25 @@ void Statistic::calculateForAll() {
             countCoin(*regular);
         }
     });
-    const bool additional = !m_data.displayNoAdditionalcoins();
-    if (additional)
+    if (!m_data.displayNoAdditionalcoins())
         countAdditionalCoinsOfYears(m_data.additionalCoinsStart(), m_data.additionalCoinsEnd());
-    forEachVisibleCoinset([&](coinset& set) {
-        const int last = additional ? 7 + set.getNumberOfAdditional2Euros() : 7;
-        for (int c = 0; c <= last; ++c)
-            if (const coin* each = set.existingCoin(c))
-                addMoney(*each);
-    });
+    forEachVisibleCoinset([&](coinset& set) { addMoneyOfCoinset(set); });
+}
+
+// The money of the coin set's regular coins and, unless the user switched them off, its additional coins.
+void Statistic::addMoneyOfCoinset(const coinset& set) {
+    const int last = m_data.displayNoAdditionalcoins() ? 7 : 7 + set.getNumberOfAdditional2Euros();
+    for (int c = 0; c <= last; ++c)
+        if (const coin* each = set.existingCoin(c))
+            addMoney(*each);
+}
+
+void Statistic::calculateValuesForCountry(qint16 country) {
+    clear(false);
+    const ::countryCoinSet* theCountry = m_data.countryCoinSet(country);
+    for (int k = 0; theCountry && k < theCountry->getNumberOfCoinSets(); ++k)
+        if (const coinset* set = theCountry->existingCoinset(k))
+            addMoneyOfCoinset(*set);
 }
 
 void Statistic::calculateForCountry(qint16 country) {
@@ -175,8 +185,12 @@ void Statistic::calculateForYear(qint16 year) {
 }
 
 void Statistic::calculateForAdditionalCoins() {
+    calculateForAdditionalCoinsOfYears(m_data.additionalCoinsStart(), m_data.additionalCoinsEnd());
+}
+
+void Statistic::calculateForAdditionalCoinsOfYears(qint16 fromYear, qint16 toYear) {
     clear(false);
-    countAdditionalCoinsOfYears(m_data.additionalCoinsStart(), m_data.additionalCoinsEnd());
+    countAdditionalCoinsOfYears(fromYear, toYear);
 }
 
 void Statistic::calculateForAdditionalCoinsForYear(qint16 year) {

@@ -44,6 +44,11 @@ public:
     void calculateForYear(qint16 year);
     // The additional coins of every year of the additional-coin range.
     void calculateForAdditionalCoins();
+    // The additional coins of the years from..to (year numbers): all three kinds of each year, the counts.
+    void calculateForAdditionalCoinsOfYears(qint16 fromYear, qint16 toYear);
+    // The money of one country (display index), with its additional coins unless the user switched them off:
+    // nominalValue, value and value2 with their Initial and Swap values; the counts read 0.
+    void calculateValuesForCountry(qint16 country);
     // The plain and the second commemorative of one year.
     void calculateForAdditionalCoinsForYear(qint16 year);
     // The additional coin of one year whose special flag equals `special`.
@@ -57,6 +62,7 @@ private:
     void countYearOfCoin(const coin& theCoin, const coinset& set, int y);
     void addMoney(const coin& theCoin);
     void countAdditionalCoinsOfYears(int fromYear, int toYear);
+    void addMoneyOfCoinset(const coinset& set);
 
     Data& m_data;
     qint16 m_lastCountry = -1;

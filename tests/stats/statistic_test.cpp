@@ -130,3 +130,45 @@ TEST(StatisticTest, AdditionalCoinsSwitchedOffOrOutsideTheYearRange) {
 }
 
 } // namespace
+
+// The slices the charts draw add up to the whole: the money of each country to the money of all, the
+// additional coins of each year to those of the whole range.
+TEST(StatisticTest, CountryMoneyAndYearsOfAdditionalCoinsAddUpToTheWhole) {
+    ReportCatalogue catalogue(QStringLiteral("profi.dat"));
+    Statistic s(catalogue.data);
+    s.calculateForAll();
+    const qint32 nominal = s.nominalValue();
+    const double value = s.value(), value2 = s.value2();
+    ASSERT_GT(nominal, 0);
+    qint32 nominalSum = 0;
+    double valueSum = 0, value2Sum = 0;
+    for (qint16 d = 0; d < catalogue.data.getNumberOfVisibleCountries(); ++d) {
+        s.calculateValuesForCountry(d);
+        EXPECT_EQ(s.coins(), 0) << "money only";
+        EXPECT_GT(s.nominalValue(), 0) << d;
+        nominalSum += s.nominalValue();
+        valueSum += s.value();
+        value2Sum += s.value2();
+    }
+    EXPECT_EQ(nominalSum, nominal);
+    EXPECT_DOUBLE_EQ(valueSum, value);
+    EXPECT_DOUBLE_EQ(value2Sum, value2);
+
+    s.calculateForAdditionalCoins();
+    const Counts whole = countsOf(s);
+    Counts sum{0, 0, 0, 0, 0};
+    for (qint16 year = catalogue.data.additionalCoinsStart(); year <= catalogue.data.additionalCoinsEnd(); ++year) {
+        s.calculateForAdditionalCoinsOfYears(year, year);
+        const Counts c = countsOf(s);
+        sum = {sum.coins + c.coins, sum.coinsIn + c.coinsIn, sum.variants + c.variants, sum.variantsIn + c.variantsIn,
+               sum.all + c.all};
+    }
+    s.calculateForAdditionalCoinsOfYears(catalogue.data.additionalCoinsStart(), catalogue.data.additionalCoinsEnd());
+    expectCounts(s, whole, "the range at once");
+    EXPECT_EQ(sum.coins, whole.coins);
+    EXPECT_EQ(sum.coinsIn, whole.coinsIn);
+    EXPECT_EQ(sum.variants, whole.variants);
+    EXPECT_EQ(sum.variantsIn, whole.variantsIn);
+    EXPECT_EQ(sum.all, whole.all);
+    EXPECT_GT(whole.coins, 0);
+}

@@ -1,0 +1,182 @@
+#include "stats/coinsearch.h"
+
+#include "core/language.h"
+#include "core/texthelpers.h"
+#include "model/data.h"
+
+namespace {
+
+constexpr int kFirstAdditional = 8;
+constexpr int kMaxQueryWords = 32; // one bit each
+
+// The folded words of the text, each preceded by a blank; anything but letters and digits separates words.
+QString foldedWords(const QString& text) {
+    QString words;
+    bool inWord = false;
+    for (const QChar ch : searchFoldKey(text)) {
+        if (ch.isLetterOrNumber() && !inWord)
+            words.append(QLatin1Char(' '));
+        if (ch.isLetterOrNumber())
+            words.append(ch);
+        inWord = ch.isLetterOrNumber();
+    }
+    return words;
+}
+
+template <typename Text> QStringList inBothLanguages(Text text) {
+    QStringList texts{text(language())};
+    if (secondLanguage() != language())
+        texts.append(text(secondLanguage()));
+    return texts;
+}
+
+// A bit for each query word (" word") that begins one of the words.
+quint32 matchedWords(const QString& words, const QStringList& query) {
+    quint32 matched = 0;
+    for (int w = 0; w < query.size(); ++w)
+        if (words.contains(query[w]))
+            matched |= 1u << w;
+    return matched;
+}
+
+QStringList coinTexts(const countryCoinSet& country, const coinset& set, const coin& theCoin) {
+    QStringList texts{theCoin.name(), theCoin.commemorativeCoinName()};
+    texts += inBothLanguages([&](int l) { return country.name(l); });
+    texts += inBothLanguages([&](int l) { return country.displayName(l); });
+    texts += inBothLanguages([&](int l) { return set.coinsetName(l); });
+    texts += inBothLanguages([&](int l) { return theCoin.motiveTitel(l); });
+    texts += inBothLanguages([&](int l) { return theCoin.motiveTitelLong(l); });
+    texts += inBothLanguages([&](int l) { return theCoin.motive(l); });
+    return texts;
+}
+
+template <typename Visit> void forEachExistingVariant(const coinset& set, const coin& theCoin, Visit visit) {
+    for (int y = 1; y <= set.numberOfYears(); ++y)
+        for (int s = 1; s <= set.numberOfStampPlaces(); ++s)
+            if (theCoin.exists(y, s))
+                visit(y, s);
+}
+
+} // namespace
+
+QString searchWords(const QString& text) {
+    const QString words = foldedWords(text);
+    const QString spelt = foldedWords(umlautSortKey(text));
+    return spelt == words ? words : words + spelt;
+}
+
+CoinSearch::CoinSearch(const Data& data) : m_data(data) {}
+
+void CoinSearch::rebuild() {
+    m_texts.clear();
+    m_textIndex.clear();
+    m_entries.clear();
+    for (int d = 0; d < m_data.getNumberOfVisibleCountries(); ++d) {
+        const countryCoinSet* country = m_data.countryCoinSet(d);
+        for (int k = 0; country && k < country->getNumberOfCoinSets(); ++k)
+            for (int c = 0; country->existingCoinset(k) && c < country->existingCoinset(k)->coinSlots(); ++c)
+                addCoin({m_data.getCcsIndexByDisplayIndex(d), d, k, c, 0, 0});
+    }
+}
+
+void CoinSearch::addCoin(const SearchHit& where) {
+    const countryCoinSet& country = *m_data.countryCoinSet(where.displayIndex);
+    const coinset& set = *country.existingCoinset(where.coinset);
+    const coin* theCoin = set.existingCoin(where.coin);
+    if (!theCoin || !theCoin->existsAtAll() || !theCoin->isVisibleAtAll() ||
+        (where.coin >= kFirstAdditional && m_data.displayNoAdditionalcoins()))
+        return;
+    const int words = addText(coinTexts(country, set, *theCoin));
+    if (!m_data.professional()) {
+        QStringList places;
+        forEachExistingVariant(set, *theCoin, [&](int y, int s) {
+            places.append(set.year(y));
+            places += inBothLanguages([&](int l) { return set.getStampPlace(s, y, l); });
+        });
+        m_entries.push_back({where, {words, addText(places), -1}});
+        return;
+    }
+    forEachExistingVariant(set, *theCoin, [&](int y, int s) {
+        if (!theCoin->isVisible(y, s))
+            return;
+        const QStringList place = inBothLanguages([&](int l) { return set.getStampPlace(s, y, l); });
+        m_entries.push_back({{where.country, where.displayIndex, where.coinset, where.coin, y, s},
+                             {words, addText({set.year(y)}), addText(place)}});
+    });
+}
+
+int CoinSearch::addText(const QStringList& parts) {
+    const QString key = parts.join(QLatin1Char('\n'));
+    if (const auto known = m_textIndex.constFind(key); known != m_textIndex.constEnd())
+        return *known;
+    QString words;
+    for (const QString& part : parts)
+        words += searchWords(part);
+    m_texts.append(words);
+    m_textIndex.insert(key, int(m_texts.size()) - 1);
+    return int(m_texts.size()) - 1;
+}
+
+std::vector<SearchHit> CoinSearch::find(const QString& query, SearchFilter filter, int limit) const {
+    QStringList wanted = foldedWords(query).split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, kMaxQueryWords);
+    if (wanted.isEmpty() || limit == 0)
+        return {};
+    for (QString& word : wanted)
+        word.prepend(QLatin1Char(' '));
+    std::vector<quint32> matched(size_t(m_texts.size()));
+    for (qsizetype t = 0; t < m_texts.size(); ++t)
+        matched[size_t(t)] = matchedWords(m_texts[t], wanted);
+    const quint32 all = wanted.size() == kMaxQueryWords ? ~0u : (1u << wanted.size()) - 1;
+    std::vector<SearchHit> hits;
+    for (const Entry& entry : m_entries) {
+        quint32 found = 0;
+        for (const int t : entry.texts)
+            found |= t >= 0 ? matched[size_t(t)] : 0;
+        if (found != all || !passes(entry.hit, filter))
+            continue;
+        hits.push_back(entry.hit);
+        if (limit > 0 && int(hits.size()) >= limit)
+            break;
+    }
+    return hits;
+}
+
+qint32 CoinSearch::copies(const SearchHit& hit) const {
+    const coin& theCoin = *m_data.countryCoinSet(hit.displayIndex)->existingCoinset(hit.coinset)->existingCoin(hit.coin);
+    return m_data.professional() ? theCoin.numbers(hit.year, hit.stampPlace) : theCoin.number();
+}
+
+bool CoinSearch::passes(const SearchHit& hit, SearchFilter filter) const {
+    switch (filter) {
+    case SearchFilter::Missing: return copies(hit) == 0;
+    case SearchFilter::Held: return copies(hit) > 0;
+    case SearchFilter::Offered: return copies(hit) > (m_data.reportsOfferRestriction() ? 1 : 0);
+    case SearchFilter::All: break;
+    }
+    return true;
+}
+
+SearchHitText CoinSearch::describe(const SearchHit& hit) const {
+    const countryCoinSet& country = *m_data.countryCoinSet(hit.displayIndex);
+    const coinset& set = *country.existingCoinset(hit.coinset);
+    const coin& theCoin = *set.existingCoin(hit.coin);
+    const int l = language();
+    QStringList name{country.name(l)};
+    if (country.getNumberOfCoinSets() > 1 && !theCoin.isCommemorativeCoin())
+        name.append(set.coinsetName(l));
+    name.append(theCoin.isCommemorativeCoin() && !theCoin.motiveTitel(l).isEmpty()
+                    ? theCoin.name() + QStringLiteral(": ") + theCoin.motiveTitel(l)
+                    : theCoin.name());
+    if (m_data.professional())
+        return {name.join(QStringLiteral(", ")), set.year(hit.year), set.getStampPlace(hit.stampPlace, hit.year, l)};
+    int first = 0, last = 0;
+    QStringList mints;
+    forEachExistingVariant(set, theCoin, [&](int y, int s) {
+        first = first == 0 ? y : first;
+        last = y;
+        if (const QString mint = set.getShortStampPlace(s, y, l); !mint.isEmpty() && !mints.contains(mint))
+            mints.append(mint);
+    });
+    return {name.join(QStringLiteral(", ")), first > 0 ? set.getYearRange(first, last) : QString(),
+            mints.join(QStringLiteral(", "))};
+}
