@@ -134,8 +134,18 @@ int TabStrip::barHeight() const {
 }
 
 void TabStrip::placeBar() {
-    m_bar->setGeometry(0, 0, width(), barHeight());
+    const int cornerWidth = m_corner ? m_corner->sizeHint().width() : 0;
+    m_bar->setGeometry(0, 0, width() - cornerWidth, barHeight());
+    if (m_corner)
+        m_corner->setGeometry(width() - cornerWidth, 0, cornerWidth, barHeight());
     update();
+}
+
+void TabStrip::setCornerWidget(QWidget* corner) {
+    m_corner = corner;
+    corner->setParent(this);
+    corner->show();
+    placeBar();
 }
 
 QRect TabStrip::clientRect() const {

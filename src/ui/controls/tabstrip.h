@@ -47,6 +47,8 @@ public:
 
     // The area below the tabs, in the strip's own coordinates.
     QRect clientRect() const;
+    // A widget at the right end of the tabs' row (the search field); the tabs take the rest of the row.
+    void setCornerWidget(QWidget* corner);
 
     QSize sizeHint() const override;
 
@@ -67,5 +69,6 @@ private:
 
     QTabBar* m_bar;
     const ImageList* m_images = nullptr;
+    QWidget* m_corner = nullptr;
     bool m_changingTabs = false;
 };

@@ -12,6 +12,7 @@
 #include "ui/main/pages/countrypage.h"
 #include "ui/main/pages/intropage.h"
 #include "ui/main/pages/reportspage.h"
+#include "ui/main/pages/searchpanel.h"
 #include "ui/shell/messagebox.h"
 #include "ui/shell/session.h"
 
@@ -25,7 +26,8 @@ frmMain::frmMain(Session& session, QWidget* parent)
       tbsOptions(named(new TabStrip, "tbsOptions")), m_pages(new QStackedWidget),
       m_intro(new IntroPage(m_notifier)), m_country(new CountryPage(session.data, m_state, *m_counter)),
       m_allCoins(new AllCoinsPage(session.data, m_state, *m_counter)),
-      m_reports(new ReportsPage(session.data, m_notifier)) {
+      m_reports(new ReportsPage(session.data, m_notifier)),
+      m_search(new SearchPanel(session.data, m_state, m_notifier, m_pages)) {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
@@ -33,7 +35,7 @@ frmMain::frmMain(Session& session, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(tbsOptions, 1);
     placeInClientArea(tbsOptions, m_pages);
-    for (QWidget* page : std::initializer_list<QWidget*>{m_intro, m_country, m_allCoins, m_reports})
+    for (QWidget* page : std::initializer_list<QWidget*>{m_intro, m_country, m_allCoins, m_reports, m_search})
         m_pages->addWidget(page);
     resize(1000, 720);
     connect(tbsOptions, &TabStrip::clicked, this, &frmMain::outerTabClicked);
@@ -47,12 +49,15 @@ frmMain::frmMain(Session& session, QWidget* parent)
     connect(&m_notifier, &ChangeNotifier::coinCountChanged, this, &frmMain::coinCountChanged);
     connect(&m_country->coins(), &CountryCoins::jumpRequested, this, &frmMain::jumpTo);
     connect(m_allCoins, &AllCoinsPage::jumpRequested, this, &frmMain::jumpTo);
+    connect(m_search, &SearchPanel::jumpRequested, this, &frmMain::jumpTo);
+    tbsOptions->setCornerWidget(m_search->bar());
     m_counter->setCopiesEditor([this](int d, int set, int c) { openCopiesEditor(d, set, c); });
     fillEuropeImages(m_imlEurope);
     tbsOptions->setImageList(&m_imlFlags);
     m_country->setImageList(&m_imlFlags);
     m_allCoins->setImageList(&m_imlEurope);
     setUpKeys();
+    setUpSearchAndCharts();
 }
 
 frmMain::~frmMain() = default;

@@ -10,12 +10,14 @@
 
 struct Session;
 class AllCoinsPage;
+class ChartsPage;
 class QAction;
 class CoinCounter;
 class CountryPage;
 class IntroPage;
 class QStackedWidget;
 class ReportsPage;
+class SearchPanel;
 class TabStrip;
 class frmSplash;
 class frmUser;
@@ -104,6 +106,10 @@ private:
     void openCopiesEditor(int displayIndex, int coinset, int coinIndex);
     void setUpKeys();
     void captionUndoActions();
+    // Ctrl+F into the search field, and the charts window: keys and entries of the window's context menu.
+    void setUpSearchAndCharts();
+    void captionSearchAndCharts();
+    void showCharts();
     // Ctrl+Tab: the next outer tab, after the last the first.
     void selectNextOuterTab();
     bool countryKey(QKeyEvent* event);
@@ -116,6 +122,8 @@ private:
     CoinCounter* m_counter;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
+    QAction* m_find = nullptr;
+    QAction* m_showCharts = nullptr;
     ImageList m_imlFlags;
     ImageList m_imlEurope;
     TrackerSnapshot m_initialSnapshot;
@@ -125,6 +133,8 @@ private:
     CountryPage* m_country;
     AllCoinsPage* m_allCoins;
     ReportsPage* m_reports;
+    SearchPanel* m_search;
+    ChartsPage* m_charts = nullptr; // made when first opened
     bool m_cancelled = false;
     bool m_saveOnClose = false;
     qint16 m_knownCountries = 0;

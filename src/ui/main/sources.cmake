@@ -7,6 +7,7 @@ set(sources
   frmmainload.cpp
   frmmainoptions.cpp
   frmmainsave.cpp
+  frmmainsearch.cpp
   frmsplash.cpp
   tabicons.cpp
   tabmodel.cpp

@@ -1,5 +1,6 @@
 set(sources
   allcoinspage.cpp
+  chartspage.cpp
   coincell.cpp
   coinpicture.cpp
   countrycoins.cpp
@@ -10,4 +11,5 @@ set(sources
   reportspage.cpp
   reportspageoptions.cpp
   reportspageoutput.cpp
+  searchpanel.cpp
 )
