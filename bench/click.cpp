@@ -6,8 +6,7 @@
 //   opening the copies editor for a 2-euro coin with all its years and mints.
 // Run it from a Release build: bench_click.
 
-#include "core/programpaths.h"
-#include "files/quietload.h"
+#include "benchsupport.h"
 #include "model/data.h"
 #include "ui/controls/grid.h"
 #include "ui/controls/tabstrip.h"
@@ -17,73 +16,25 @@
 #include "ui/shell/session.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextStream>
-#include <algorithm>
-#include <functional>
 
 namespace {
 
 constexpr int kRuns = 25;
-
-struct Figures {
-    double median;
-    double worst;
-};
-
-Figures time(const std::function<void(int)>& step) {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        step(run);
-        QCoreApplication::processEvents();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back()};
-}
-
-void print(QTextStream& out, const char* what, const Figures& figures, int target) {
-    const QString name = QString::fromLatin1(what).leftJustified(32);
-    out << name << " median " << QString::number(figures.median, 'f', 1).rightJustified(6) << " ms   (target < " << target
-        << ")\n";
-    out << name << " worst  " << QString::number(figures.worst, 'f', 1).rightJustified(6) << " ms   (no target)\n";
-}
-
-// Every variant that exists is counted once, and so is every unknown cell.
-void countEverything(Data& data) {
-    for (int i = 0; i < data.getNumberOfCountries(); ++i) {
-        countryCoinSet* country = data.existingCountry(i);
-        for (int k = 0; country && k < country->getNumberOfCoinSets(); ++k)
-            for (int c = 0; c < country->coinset(k).coinSlots(); ++c) {
-                coin* theCoin = country->coinset(k).existingCoin(c);
-                for (int y = 0; theCoin && y <= theCoin->numberOfYears(); ++y)
-                    for (int s = 0; s <= theCoin->numberOfStampPlaces(); ++s)
-                        if ((y == 0 && s == 0) || theCoin->exists(y, s))
-                            theCoin->setNumbers(y, s, 1);
-            }
-    }
-}
 
 QPushButton* button(frmMain& window, const QString& name) { return window.findChild<QPushButton*>(name); }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenUnlessChosen();
     QApplication app(argc, argv);
-    setProgramFolder(QStringLiteral(COINBROOK_BENCH_PROGRAM));
     Session session;
-    session.setSharedColours();
-    QuietLoad quiet;
-    openCollection(session.data, QString(), quiet);
+    openCountedCollection(session, QStringLiteral(COINBROOK_BENCH_PROGRAM));
     Data& data = session.data;
-    countEverything(data);
     data.setMissingCoinMode(4);
     data.setTabIconMode(3);
     data.setInnerTabIconMode(3);

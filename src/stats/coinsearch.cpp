@@ -70,6 +70,7 @@ CoinSearch::CoinSearch(const Data& data) : m_data(data) {}
 void CoinSearch::rebuild() {
     m_texts.clear();
     m_textIndex.clear();
+    m_foldedParts.clear();
     m_entries.clear();
     for (int d = 0; d < m_data.getNumberOfVisibleCountries(); ++d) {
         const countryCoinSet* country = m_data.countryCoinSet(d);
@@ -110,8 +111,12 @@ int CoinSearch::addText(const QStringList& parts) {
     if (const auto known = m_textIndex.constFind(key); known != m_textIndex.constEnd())
         return *known;
     QString words;
-    for (const QString& part : parts)
-        words += searchWords(part);
+    for (const QString& part : parts) {
+        auto folded = m_foldedParts.constFind(part);
+        if (folded == m_foldedParts.constEnd())
+            folded = m_foldedParts.insert(part, searchWords(part));
+        words += *folded;
+    }
     m_texts.append(words);
     m_textIndex.insert(key, int(m_texts.size()) - 1);
     return int(m_texts.size()) - 1;

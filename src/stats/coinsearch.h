@@ -59,6 +59,7 @@ private:
     const Data& m_data;
     QStringList m_texts; // folded words, each preceded by a blank
     QHash<QString, int> m_textIndex;
+    QHash<QString, QString> m_foldedParts; // while rebuilding: each text folded once
     std::vector<Entry> m_entries;
 };
 

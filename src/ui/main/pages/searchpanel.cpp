@@ -22,20 +22,28 @@
 namespace {
 
 // The list shows the first hits only: enough to find a coin, few enough to fill while the user types.
-constexpr int kShownHits = 100;
+constexpr int kShownHits = 50;
 constexpr int kPictureSize = 40;
 constexpr int kFirstAdditional = 8;
 constexpr int kAdditionalCellsPerPage = 14;
 
-// The coin's picture as its cell on the coin pages draws it.
-QIcon coinIcon(Data& data, const SearchHit& hit) {
-    QLabel box;
-    box.resize(kPictureSize, kPictureSize);
-    drawCellPicture(data, &box, hit.displayIndex, hit.coinset, hit.coin);
-    return QIcon(box.pixmap());
-}
-
 } // namespace
+
+// The coin's picture as its cell on the coin pages draws it; the variants of a coin share it while the coin is
+// held or missing alike.
+QIcon SearchPanel::coinIcon(const SearchHit& hit) {
+    const bool held =
+        m_data.countryCoinSet(hit.displayIndex)->existingCoinset(hit.coinset)->existingCoin(hit.coin)->number() != 0;
+    const QString key = QStringLiteral("%1/%2/%3/%4").arg(hit.displayIndex).arg(hit.coinset).arg(hit.coin).arg(held);
+    if (const auto known = m_icons.constFind(key); known != m_icons.constEnd())
+        return *known;
+    if (!m_pictureBox) {
+        m_pictureBox = std::make_unique<QLabel>();
+        m_pictureBox->resize(kPictureSize, kPictureSize);
+    }
+    drawCellPicture(m_data, m_pictureBox.get(), hit.displayIndex, hit.coinset, hit.coin);
+    return *m_icons.insert(key, QIcon(m_pictureBox->pixmap()));
+}
 
 SearchPanel::SearchPanel(Data& data, const PageState& state, ChangeNotifier& notifier, QStackedWidget* pages,
                          QWidget* parent)
@@ -54,8 +62,12 @@ SearchPanel::SearchPanel(Data& data, const PageState& state, ChangeNotifier& not
     lstSearchResults->setRootIsDecorated(false);
     lstSearchResults->setUniformRowHeights(true);
     lstSearchResults->setIconSize(QSize(kPictureSize, kPictureSize));
-    lstSearchResults->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Fixed widths: measuring every row's texts would cost more than the search.
+    const int digit = lstSearchResults->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     lstSearchResults->header()->setStretchLastSection(false);
+    lstSearchResults->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (const auto& [column, digits] : {std::pair{1, 14}, std::pair{2, 24}, std::pair{3, 10}})
+        lstSearchResults->header()->resizeSection(column, digits * digit);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstSearchResults);
     recaption();
@@ -97,6 +109,7 @@ void SearchPanel::recaption() {
 // needed (the settings window applies all of these through settingsChanged).
 void SearchPanel::catalogueChanged() {
     m_stale = true;
+    m_icons.clear();
     if (shown())
         fillResults();
 }
@@ -115,17 +128,22 @@ void SearchPanel::queryChanged() {
     fillResults();
 }
 
-void SearchPanel::fillResults() {
+// The words are read when the field gets the focus, so that the first letter typed finds them ready.
+void SearchPanel::prepareWords() {
     if (m_stale)
         m_search.rebuild();
     m_stale = false;
+}
+
+void SearchPanel::fillResults() {
+    prepareWords();
     m_hits = m_search.find(txtSearch->text(), static_cast<SearchFilter>(cboSearchFilter->currentIndex()), kShownHits);
     lstSearchResults->clear();
     QList<QTreeWidgetItem*> items;
     for (const SearchHit& hit : m_hits) {
         const SearchHitText text = m_search.describe(hit);
         auto* item = new QTreeWidgetItem({text.name, text.year, text.mint, QLocale().toString(m_search.copies(hit))});
-        item->setIcon(0, coinIcon(m_data, hit));
+        item->setIcon(0, coinIcon(hit));
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
     }
@@ -133,8 +151,6 @@ void SearchPanel::fillResults() {
         items.append(new QTreeWidgetItem({translate(QStringLiteral("SEARCH_NOTHING_FOUND"))}));
     lstSearchResults->addTopLevelItems(items);
     lstSearchResults->setCurrentItem(items.first());
-    for (int column = 1; column < 4; ++column)
-        lstSearchResults->resizeColumnToContents(column);
 }
 
 void SearchPanel::openResult(int row) {
@@ -164,6 +180,8 @@ JumpTarget SearchPanel::targetOf(const SearchHit& hit) const {
 // In the field and the list: Enter opens the chosen result (the first while the focus is in the field),
 // Escape returns; Down in the field moves into the list.
 bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched == txtSearch)
+        prepareWords();
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     switch (static_cast<QKeyEvent*>(event)->key()) {

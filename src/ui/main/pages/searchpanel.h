@@ -3,8 +3,12 @@
 #include "stats/coinsearch.h"
 #include "ui/main/pages/jumptarget.h"
 
+#include <QHash>
+#include <QIcon>
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class ChangeNotifier;
@@ -42,11 +46,13 @@ private:
     void recaption();
     void catalogueChanged();
     void queryChanged();
+    void prepareWords();
     void fillResults();
     void openResult(int row);
     void returnToPreviousPage();
     bool shown() const;
     JumpTarget targetOf(const SearchHit& hit) const;
+    QIcon coinIcon(const SearchHit& hit);
 
     Data& m_data;
     const PageState& m_state;
@@ -55,6 +61,8 @@ private:
     CoinSearch m_search;
     bool m_stale = true;
     std::vector<SearchHit> m_hits;
+    QHash<QString, QIcon> m_icons;
+    std::unique_ptr<QLabel> m_pictureBox; // where the pictures are drawn before they become icons
     QWidget* m_bar;
     QLineEdit* txtSearch;
     QComboBox* cboSearchFilter;
