@@ -4,6 +4,8 @@
 #include "core/texthelpers.h"
 #include "model/data.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFirstAdditional = 8;
@@ -21,6 +23,10 @@ QString foldedWords(const QString& text) {
         inWord = ch.isLetterOrNumber();
     }
     return words;
+}
+
+bool isNumber(const QString& word) {
+    return std::all_of(word.begin(), word.end(), [](QChar ch) { return ch.isDigit() || ch == QLatin1Char(' '); });
 }
 
 template <typename Text> QStringList inBothLanguages(Text text) {
@@ -115,7 +121,7 @@ int CoinSearch::addText(const QStringList& parts) {
         auto folded = m_foldedParts.constFind(part);
         if (folded == m_foldedParts.constEnd())
             folded = m_foldedParts.insert(part, searchWords(part));
-        words += *folded;
+        words += *folded + QLatin1Char(' ');
     }
     m_texts.append(words);
     m_textIndex.insert(key, int(m_texts.size()) - 1);
@@ -126,8 +132,11 @@ std::vector<SearchHit> CoinSearch::find(const QString& query, SearchFilter filte
     QStringList wanted = foldedWords(query).split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, kMaxQueryWords);
     if (wanted.isEmpty() || limit == 0)
         return {};
-    for (QString& word : wanted)
-        word.prepend(QLatin1Char(' '));
+    for (qsizetype w = 0; w < wanted.size(); ++w) {
+        wanted[w].prepend(QLatin1Char(' '));
+        if (w + 1 < wanted.size() && isNumber(wanted[w]))
+            wanted[w].append(QLatin1Char(' '));
+    }
     std::vector<quint32> matched(size_t(m_texts.size()));
     for (qsizetype t = 0; t < m_texts.size(); ++t)
         matched[size_t(t)] = matchedWords(m_texts[t], wanted);

@@ -40,7 +40,8 @@ public:
     // Reads the words again: after the language, the program mode, the shown countries or coins changed.
     void rebuild();
     // The hits in catalogue order (countries in display order) whose words begin with every word of the query,
-    // at most `limit` of them (all when negative). A query without words finds nothing.
+    // at most `limit` of them (all when negative). A number that another query word follows is a whole word
+    // ("2 euro" is not "2002"); the last word may still be being typed. A query without words finds nothing.
     std::vector<SearchHit> find(const QString& query, SearchFilter filter, int limit = -1) const;
     // The copies of the coin (Standard mode) or the variant (Profi mode).
     qint32 copies(const SearchHit& hit) const;
@@ -57,7 +58,7 @@ private:
     bool passes(const SearchHit& hit, SearchFilter filter) const;
 
     const Data& m_data;
-    QStringList m_texts; // folded words, each preceded by a blank
+    QStringList m_texts; // folded words, each between blanks
     QHash<QString, int> m_textIndex;
     QHash<QString, QString> m_foldedParts; // while rebuilding: each text folded once
     std::vector<Entry> m_entries;

@@ -77,6 +77,8 @@ TEST_F(CoinSearchTest, FindsTheCoinsOfEveryWordInTheCurrentAndTheSecondLanguage)
         {"CATHEDRALE", true, 2, 0, {"1/8/2/1"}},                             // ... and in French
         {"traite etat", true, 2, 0, {"0/8/2/1"}},
         {"10 cent", true, 1, 1, {"0/3/2/1"}},                                // a nominal
+        {"germany 2 euro", true, 1, 1, {"1/7/1/1", "1/7/2/2", "1/8/2/1"}},   // ... whose number is no year
+        {"germany 2", true, 1, 1, {"1/0/1/1", "1/7/1/1", "1/7/2/2", "1/8/2/1"}}, // while it is typed
         {"lemagne", true, 2, 0, {}}, // words match from their start only
         {"xyz", true, 1, 1, {}},
         {"  -  ", true, 1, 1, {}},
