@@ -4,10 +4,15 @@ set(sources
   coinpicture.cpp
   countrycoins.cpp
   countrypage.cpp
+  detailscopies.cpp
+  detailsnotes.cpp
+  detailspanel.cpp
   fontfamily.cpp
   intropage.cpp
   reportprinter.cpp
   reportspage.cpp
   reportspageoptions.cpp
   reportspageoutput.cpp
+  yearstable.cpp
+  yearstableedit.cpp
 )
