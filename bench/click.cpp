@@ -15,59 +15,15 @@
 #include "ui/main/coincounter.h"
 #include "ui/main/frmmain.h"
 #include "ui/shell/session.h"
+#include "widgettiming.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextStream>
-#include <algorithm>
-#include <functional>
 
 namespace {
-
-constexpr int kRuns = 25;
-
-struct Figures {
-    double median;
-    double worst;
-};
-
-Figures time(const std::function<void(int)>& step) {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        step(run);
-        QCoreApplication::processEvents();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back()};
-}
-
-void print(QTextStream& out, const char* what, const Figures& figures, int target) {
-    const QString name = QString::fromLatin1(what).leftJustified(32);
-    out << name << " median " << QString::number(figures.median, 'f', 1).rightJustified(6) << " ms   (target < " << target
-        << ")\n";
-    out << name << " worst  " << QString::number(figures.worst, 'f', 1).rightJustified(6) << " ms   (no target)\n";
-}
-
-// Every variant that exists is counted once, and so is every unknown cell.
-void countEverything(Data& data) {
-    for (int i = 0; i < data.getNumberOfCountries(); ++i) {
-        countryCoinSet* country = data.existingCountry(i);
-        for (int k = 0; country && k < country->getNumberOfCoinSets(); ++k)
-            for (int c = 0; c < country->coinset(k).coinSlots(); ++c) {
-                coin* theCoin = country->coinset(k).existingCoin(c);
-                for (int y = 0; theCoin && y <= theCoin->numberOfYears(); ++y)
-                    for (int s = 0; s <= theCoin->numberOfStampPlaces(); ++s)
-                        if ((y == 0 && s == 0) || theCoin->exists(y, s))
-                            theCoin->setNumbers(y, s, 1);
-            }
-    }
-}
 
 QPushButton* button(frmMain& window, const QString& name) { return window.findChild<QPushButton*>(name); }
 
@@ -94,12 +50,12 @@ int main(int argc, char** argv) {
     auto* tabs = window.findChild<TabStrip*>(QStringLiteral("tbsOptions"));
     const TabModel model = window.tabModel();
     QTextStream out(stdout);
-    out << kRuns << " runs each, " << model.visibleCountries() << " countries, every variant counted\n";
+    out << kWidgetRuns << " runs each, " << model.visibleCountries() << " countries, every variant counted\n";
 
     tabs->setSelectedTab(model.countryTab(0));
     QPushButton* plus = button(window, QStringLiteral("cmdCoinPlus_7"));
     QPushButton* minus = button(window, QStringLiteral("cmdCoinMinus_7"));
-    print(out, "plus click, Standard", time([&](int run) { QTest::mouseClick(run % 2 ? minus : plus, Qt::LeftButton); }), 16);
+    printFigures(out, "plus click, Standard", timeSteps([&](int run) { QTest::mouseClick(run % 2 ? minus : plus, Qt::LeftButton); }), 16);
 
     data.setProfessional(true);
     tabs->setSelectedTab(model.countryTab(1));
@@ -112,12 +68,12 @@ int main(int argc, char** argv) {
     while (row < grid->rows() - 1 && grid->text(row, 0).trimmed().isEmpty())
         ++row;
     const QPoint sign = grid->cellRect(row, 5).center() - QPoint(grid->frameWidth(), grid->frameWidth());
-    print(out, "plus click, Profi copies editor", time([&](int) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, sign); }), 16);
+    printFigures(out, "plus click, Profi copies editor", timeSteps([&](int) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, sign); }), 16);
     editor.close();
 
-    print(out, "country tab switch", time([&](int run) { tabs->setSelectedTab(model.countryTab(run % model.visibleCountries())); }), 50);
-    print(out, "nominal tab switch", time([&](int run) { tabs->setSelectedTab(model.nominalTab(run % 8)); }), 50);
-    print(out, "open copies editor (2 euro)", time([&](int run) {
+    printFigures(out, "country tab switch", timeSteps([&](int run) { tabs->setSelectedTab(model.countryTab(run % model.visibleCountries())); }), 50);
+    printFigures(out, "nominal tab switch", timeSteps([&](int run) { tabs->setSelectedTab(model.nominalTab(run % 8)); }), 50);
+    printFigures(out, "open copies editor (2 euro)", timeSteps([&](int run) {
               frmNumbers opened(session, window.counter(), &window);
               opened.initialise(run % model.visibleCountries(), 0, 7);
               opened.show();

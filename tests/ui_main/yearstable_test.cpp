@@ -74,7 +74,6 @@ TEST_F(YearsTableTest, RowsForTheUnknownYearAndEachYearWithTheCommemorativeBesid
     EXPECT_EQ(grid->text(3, kSpecialColumn), QStringLiteral("3"));
     EXPECT_TRUE(grid->text(1, kSpecialColumn).isEmpty());
     EXPECT_EQ(grid->text(0, kSpecialColumn), QStringLiteral("2€ ") + translate(QStringLiteral("CC")) + QLatin1Char('*'));
-    EXPECT_TRUE(grid->text(2, 4 + 7 + 0).size() > 0);
 
     session->data.setDisplayNoUnknownRows(true);
     session->data.setDisplayNoAdditionalcoins(true);

@@ -4,7 +4,6 @@
 #include "core/language.h"
 #include "model/data.h"
 #include "ui/controls/grid.h"
-#include "ui/controls/screen.h"
 #include "ui/main/pages/detailspanel.h"
 #include "ui/main/pages/pagestate.h"
 #include "ui/shell/session.h"
@@ -32,18 +31,15 @@ void setRowBold(Grid* grid, int row) {
 void DetailsPanel::initialiseFlxCopies() {
     const Data& data = m_session.data;
     const int columns = !data.professional() ? 4 : data.hideValue2Columns() ? 5 : 6;
+    m_shownCoin = {-1, -1, -1};
     flxCopies->setColumns(columns);
     flxCopies->setFixedRows(1);
     flxCopies->setFixedColumns(0);
     const int widths[] = {680, 1350, 1420, 800, 750, 750};
-    int width = 0;
     for (int column = 0; column < columns; ++column) {
         flxCopies->setColumnWidth(column, widths[column]);
         flxCopies->setCellAlignment(0, column, Qt::AlignCenter);
-        width += flxCopies->columnWidth(column);
     }
-    // The panel is as wide as the table with its scroll bar and the frames' margins.
-    setMinimumWidth(static_cast<int>(twipsToPixelsX(width)) + columns + 60);
 }
 
 void DetailsPanel::fillCopies(const coin& shown, const coinset& set) {

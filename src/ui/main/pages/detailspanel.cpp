@@ -65,13 +65,13 @@ DetailsPanel::DetailsPanel(Session& session, PageState& state, ChangeNotifier& n
       lblCoinTitelPicture(titleLabel("lblCoinTitelPicture")), picCurrent(pictureBox("picCurrent")),
       cmdPreviousPicture(named(new QPushButton(QStringLiteral("<")), "cmdPreviousPicture")),
       cmdNextPicture(named(new QPushButton(QStringLiteral(">")), "cmdNextPicture")),
-      cmdLargePicture(named(new QPushButton(QStringLiteral("www")), "cmdLargePicture")),
+      cmdLargePicture(named(new QPushButton, "cmdLargePicture")),
       lblInformation(named(new QTextEdit, "lblInformation")),
       lblCoinTitleFrontPicture(titleLabel("lblCoinTitleFrontPicture")),
       picCurrentFront{pictureBox("picCurrentFront"), pictureBox("picCurrentFront2")},
       lblYearsFrontPicture{named(new QLabel, "lblYearsFrontPicture"), named(new QLabel, "lblYearsFrontPicture2")},
-      cmdShowLargeFrontPicture{named(new QPushButton(QStringLiteral("www")), "cmdShowLargeFrontPicture"),
-                               named(new QPushButton(QStringLiteral("www")), "cmdShowLargeFrontPicture2")},
+      cmdShowLargeFrontPicture{named(new QPushButton, "cmdShowLargeFrontPicture"),
+                               named(new QPushButton, "cmdShowLargeFrontPicture2")},
       rtbCountryInfos(new RichTextBox(QStringLiteral("rtbCountryInfos"))),
       rtbCountryNotes(new RichTextBox(QStringLiteral("rtbCountryNotes"))) {
     setObjectName(QStringLiteral("fraCoins2"));
@@ -87,6 +87,7 @@ DetailsPanel::DetailsPanel(Session& session, PageState& state, ChangeNotifier& n
         frame->setVisible(false);
     }
     tbsCoinDetails->setVisible(false);
+    initialiseFlxCopies();
     recaption();
     connect(tbsCoinDetails, &TabStrip::clicked, this, &DetailsPanel::tabClicked);
     connect(&notifier, &ChangeNotifier::languageChanged, this, &DetailsPanel::recaption);
@@ -172,6 +173,8 @@ void DetailsPanel::recaption() {
     tbsCoinDetails->setCaption(3, capitalizeFirst(translate(QStringLiteral("FRONTSIDE"))));
     tbsCoinDetails->setCaption(4, translate(QStringLiteral("COUNTRY_INFOS_TAB")));
     tbsCoinDetails->setCaption(5, translate(QStringLiteral("NOTES")));
+    for (QPushButton* browser : {cmdLargePicture, cmdShowLargeFrontPicture[0], cmdShowLargeFrontPicture[1]})
+        browser->setText(translate(QStringLiteral("BROWSER")));
 }
 
 void DetailsPanel::place(const QRect& area) {
@@ -200,6 +203,12 @@ void DetailsPanel::showCoinDetails() {
     coin* shown = selectedCoin();
     if (!shown)
         return;
+    const std::array<int, 3> key{m_state.currentCountry, m_state.currentCoinSet, m_state.selectedCoin};
+    if (key == m_shownCoin && !tbsCoinDetails->isHidden()) {
+        refreshCoinDetails(*shown);
+        return;
+    }
+    m_shownCoin = key;
     try {
         const coinset& set = m_session.data.countryCoinSet(m_state.currentCountry)->coinset(m_state.currentCoinSet);
         flxCopies->setVisible(true);
@@ -221,6 +230,19 @@ void DetailsPanel::showCoinDetails() {
     } catch (const FileError& error) {
         showError(QStringLiteral("showCoinDetails"), error.number(), error.description() + QLatin1Char(' ') + error.path());
     }
+}
+
+// The coin shown already (selected again after a count): its counts, and its large pictures from the first.
+void DetailsPanel::refreshCoinDetails(coin& shown) {
+    const coinset& set = m_session.data.countryCoinSet(m_state.currentCountry)->coinset(m_state.currentCoinSet);
+    m_tooltipRefresh = true;
+    fillCopies(shown, set);
+    if (shown.pictureCursor() != 1) {
+        shown.differentLargePicturesAvailable();
+        showLargePicture(shown.largePicture(), shown);
+        setInformation(shown.motive(language()));
+    }
+    setVisible(shown.isVisibleAtAll());
 }
 
 void DetailsPanel::showTitle(const coin& shown) {
@@ -324,6 +346,7 @@ void DetailsPanel::loadCountryInfos() {
 }
 
 void DetailsPanel::clearDetails() {
+    m_shownCoin = {-1, -1, -1};
     lblInformation->clear();
     for (QLabel* label : {lblCoinTitelData, lblCoinTitelPicture, lblCoinTitleFrontPicture})
         label->clear();

@@ -4,6 +4,7 @@
 #include "ui/shell/messagebox.h"
 
 #include <QWidget>
+#include <array>
 
 class ChangeNotifier;
 class Grid;
@@ -58,6 +59,7 @@ private:
     QWidget* buildTextFrame(const char* frameName, RichTextBox* box);
     void recaption();
     void tabClicked();
+    void refreshCoinDetails(coin& shown);
     void showTitle(const coin& shown);
     void showMotivePicture(coin& shown);
     void showFrontPictures(const coin& shown, const coinset& set);
@@ -101,6 +103,8 @@ private:
     QPushButton* cmdShowLargeFrontPicture[2];
     RichTextBox* rtbCountryInfos;
     RichTextBox* rtbCountryNotes;
+    // Country, coin set and coin shown; the panel shows them again without reloading the pictures.
+    std::array<int, 3> m_shownCoin{-1, -1, -1};
     int m_lastTooltipRow = -1;
     bool m_tooltipRefresh = false;
 };

@@ -95,13 +95,13 @@ void YearsTable::initialiseYearsTable() {
         for (int column = kFirstCoinColumn; column < flxYears->columns(); ++column)
             if (m_rows[row].coinset < 0 || column == kSpacerColumn)
                 greyCell(row, column, QString());
-    setUpColumns(additional);
+    setUpColumns();
     flxYears->setRedraw(true);
     place(geometry());
     flxYears->setVisible(true);
 }
 
-void YearsTable::setUpColumns(bool additional) {
+void YearsTable::setUpColumns() {
     const Data& data = m_session.data;
     const coinset& set = *data.countryCoinSet(m_state.currentCountry)->existingCoinset(0);
     const int widths[kColumns] = {330, 2146, 700, 1600, 754, 754, 754, 754, 754, 754, 754, 754, 350, 350, 120, 654, 654, 654};
@@ -123,7 +123,6 @@ void YearsTable::setUpColumns(bool additional) {
         flxYears->setText(0, column, headers[column]);
         flxYears->setCellAlignment(0, column, Qt::AlignCenter);
     }
-    Q_UNUSED(additional);
 }
 
 // A row is shown for a visible regular coin; a year of commemorative coins alone shows in coin set 0, or in a

@@ -58,7 +58,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void setUpColumns(bool additional);
+    void setUpColumns();
     bool rowShown(int i, int y, int m, int maxYearShown) const;
     bool writeRow(int row, int i, int y, int m, int maxYearShown);
     bool writeRegularCell(int row, const coinset& set, int j, int y, int m);

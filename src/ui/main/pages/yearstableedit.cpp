@@ -136,9 +136,12 @@ void YearsTable::countChanged(int country, int set, int coinIndex) {
     if (m_state.currentCountry < 0 || !isVisible() || m_rows.size() < 2 ||
         country != m_session.data.getCcsIndexByDisplayIndex(m_state.currentCountry))
         return;
+    const bool regular = coinIndex < kRegularCoins;
+    const int first = regular ? coinIndex + kFirstCoinColumn : kFirstCommemorativeColumn;
+    const int last = std::min(regular ? first : kLastColumn, flxYears->columns() - 1);
     for (int row = 1; row < m_rows.size(); ++row) {
         bool touched = false;
-        for (int column = kFirstCoinColumn; column <= kLastColumn && column < flxYears->columns(); ++column) {
+        for (int column = first; column <= last; ++column) {
             int cellSet = -1;
             int cellIndex = -1;
             if (cellCoin(row, column, cellSet, cellIndex) && cellSet == set && cellIndex == coinIndex) {
