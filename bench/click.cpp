@@ -6,8 +6,6 @@
 //   opening the copies editor for a 2-euro coin with all its years and mints.
 // Run it from a Release build: bench_click.
 
-#include "core/programpaths.h"
-#include "files/quietload.h"
 #include "model/data.h"
 #include "ui/controls/grid.h"
 #include "ui/controls/tabstrip.h"
@@ -33,13 +31,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    setProgramFolder(QStringLiteral(COINBROOK_BENCH_PROGRAM));
     Session session;
-    session.setSharedColours();
-    QuietLoad quiet;
-    openCollection(session.data, QString(), quiet);
+    openCountedCollection(session, QStringLiteral(COINBROOK_BENCH_PROGRAM));
     Data& data = session.data;
-    countEverything(data);
     data.setMissingCoinMode(4);
     data.setTabIconMode(3);
     data.setInnerTabIconMode(3);

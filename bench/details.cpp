@@ -6,8 +6,6 @@
 //   filling the years table.
 // Run it from a Release build: bench_details.
 
-#include "core/programpaths.h"
-#include "files/quietload.h"
 #include "model/data.h"
 #include "ui/controls/grid.h"
 #include "ui/controls/tabstrip.h"
@@ -44,13 +42,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    setProgramFolder(QStringLiteral(COINBROOK_BENCH_PROGRAM));
     Session session;
-    session.setSharedColours();
-    QuietLoad quiet;
-    openCollection(session.data, QString(), quiet);
+    openCountedCollection(session, QStringLiteral(COINBROOK_BENCH_PROGRAM));
     Data& data = session.data;
-    countEverything(data);
     data.setProfessional(true);
     data.setTabIconMode(3);
     data.setInnerTabIconMode(3);

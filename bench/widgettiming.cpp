@@ -1,6 +1,9 @@
 #include "widgettiming.h"
 
+#include "core/programpaths.h"
+#include "files/quietload.h"
 #include "model/data.h"
+#include "ui/shell/session.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -40,4 +43,12 @@ void countEverything(Data& data) {
                             theCoin->setNumbers(y, s, 1);
             }
     }
+}
+
+void openCountedCollection(Session& session, const QString& programFolder) {
+    setProgramFolder(programFolder);
+    session.setSharedColours();
+    QuietLoad quiet;
+    openCollection(session.data, QString(), quiet);
+    countEverything(session.data);
 }

@@ -3,7 +3,9 @@
 #include <functional>
 
 class Data;
+class QString;
 class QTextStream;
+struct Session;
 
 // What the widget benchmarks share: timing a step on the real widgets and printing its figures.
 
@@ -19,3 +21,5 @@ Figures timeSteps(const std::function<void(int)>& step, int runs = kWidgetRuns);
 void printFigures(QTextStream& out, const char* what, const Figures& figures, int target, int width = 32);
 // A long-time collector's collection: every variant that exists is counted once, and so is every unknown cell.
 void countEverything(Data& data);
+// The shipped catalogue of the program folder with such a collection, and the shared highlight colours.
+void openCountedCollection(Session& session, const QString& programFolder);
