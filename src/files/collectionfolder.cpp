@@ -151,6 +151,7 @@ QString deleteCollection(const QString& folder, const QString& fileName, const Q
     for (int i = 0; i <= 30; ++i)
         QFile::remove(folder + QStringLiteral("/country_notes_") + userNumberString + QString::number(i) +
                       QStringLiteral(".rtf"));
+    QFile::remove(folder + QStringLiteral("/general_notes_") + userNumberString + QStringLiteral("0.rtf"));
     if (!QFile::remove(folder + QLatin1Char('/') + fileName))
         return notFound(fileName);
     return QString();

@@ -51,7 +51,8 @@ QString removeCollectionSet(const QString& folder, bool withNotes);
 // Copies the collection files of `source`, and with `withNotes` the country notes too, into `target`,
 // replacing files of the same name. A source without collection files is a failure.
 QString copyCollectionSet(const QString& source, const QString& target, bool withNotes);
-// Deletes one collection file and the country notes of its user number (`userNumberString`, 0..30 each).
+// Deletes one collection file with its notes: the country notes of its user number (`userNumberString`,
+// 0..30 each) and its general notes, so that a later collection of the same number starts without them.
 QString deleteCollection(const QString& folder, const QString& fileName, const QString& userNumberString);
 
 // Appends "/" to path when missing (the caller's text changes), then whether a directory named exactly

@@ -12,6 +12,7 @@ set(sources
   fileheader.cpp
   filenumbers.cpp
   linetokens.cpp
+  notesfiles.cpp
   opencollection.cpp
   settingline.cpp
   systemfile.cpp

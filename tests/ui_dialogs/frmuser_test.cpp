@@ -83,11 +83,11 @@ TEST_F(ChooserTest, SeveralCollectionsAlwaysShowTheChooserWithTheNewestSelected)
     EXPECT_EQ(mainOpened, 1);
 }
 
-TEST_F(ChooserTest, DeleteRemovesCountryNotesButKeepsGeneralNotes) {
+TEST_F(ChooserTest, DeleteRemovesTheCollectionsNotesOnly) {
     writeCollection(QStringLiteral("cbk_user.dat"), "LAN 1\r\nUSE Anna\r\n", 100);
     writeCollection(QStringLiteral("cbk_user2.dat"), "LAN 1\r\nUSE Bert\r\n", 10);
     for (const char* name : {"country_notes_2_0.rtf", "country_notes_2_30.rtf", "country_notes_2_31.rtf",
-                             "country_notes_5.rtf", "general_notes_2_0.rtf"})
+                             "country_notes_5.rtf", "general_notes_2_0.rtf", "general_notes_0.rtf"})
         touch(QString::fromLatin1(name));
     chooser.setUp();
     messageBox::queueAnswer(messageBox::Answer::Cancel);
@@ -102,7 +102,8 @@ TEST_F(ChooserTest, DeleteRemovesCountryNotesButKeepsGeneralNotes) {
     EXPECT_FALSE(exists(QStringLiteral("country_notes_2_30.rtf")));
     EXPECT_TRUE(exists(QStringLiteral("country_notes_2_31.rtf")));
     EXPECT_TRUE(exists(QStringLiteral("country_notes_5.rtf")));
-    EXPECT_TRUE(exists(QStringLiteral("general_notes_2_0.rtf")));
+    EXPECT_FALSE(exists(QStringLiteral("general_notes_2_0.rtf")));
+    EXPECT_TRUE(exists(QStringLiteral("general_notes_0.rtf")));
     EXPECT_EQ(list().count(), 1);
     EXPECT_TRUE(display().isVisibleTo(&chooser)) << "one left: the box shows again";
 

@@ -21,6 +21,10 @@ void RichTextBox::loadFile(const QString& path) {
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(path, FileError::WriteFailed, file.errorString());
+    setRichText(bytes);
+}
+
+void RichTextBox::setRichText(const QByteArray& bytes) {
     document()->setUndoRedoEnabled(false);
     if (isRtf(bytes))
         readRtf(bytes, *document());
@@ -31,9 +35,11 @@ void RichTextBox::loadFile(const QString& path) {
     setCaretPosition(0);
 }
 
+QByteArray RichTextBox::richText() const { return writeRtf(*document()); }
+
 void RichTextBox::saveFile(const QString& path) const {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(writeRtf(*document())) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(richText()) < 0 || !file.commit())
         throw FileError(path, FileError::WriteFailed, file.errorString());
 }
 

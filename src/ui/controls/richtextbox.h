@@ -21,6 +21,11 @@ public:
     // written; the old file then stays as it was.
     void saveFile(const QString& path) const;
 
+    // The content as the bytes of a rich-text file, and back; bytes that are not rich text are shown as
+    // plain text (UTF-8, else Windows-1252). Setting puts the caret at the start.
+    QByteArray richText() const;
+    void setRichText(const QByteArray& bytes);
+
     // The content as plain text, paragraphs and line breaks as CR LF.
     QString text() const;
     // Replaces the content with plain text (CR LF, LF or CR line ends); never read as HTML.

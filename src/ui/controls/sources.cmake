@@ -7,5 +7,6 @@ set(sources
   rtfreader.cpp
   rtfwriter.cpp
   screen.cpp
+  signs.cpp
   tabstrip.cpp
 )

@@ -4,13 +4,13 @@
 #include "model/data.h"
 #include "ui/controls/gridcelleditor.h"
 #include "ui/controls/screen.h"
+#include "ui/controls/signs.h"
 #include "ui/main/coincounter.h"
 #include "ui/shell/session.h"
 #include "ui/shell/widgethelpers.h"
 #include "ui_frmnumbers.h"
 
 #include <QLocale>
-#include <QPainter>
 #include <QStyle>
 #include <QUrl>
 #include <QUrlQuery>
@@ -27,18 +27,6 @@ constexpr int kFirstAdditionalOr2Euro = 7;
 
 int pixelsX(double twips) { return static_cast<int>(std::lround(twipsToPixelsX(twips))); }
 int pixelsY(double twips) { return static_cast<int>(std::lround(twipsToPixelsY(twips))); }
-
-// The plus and minus signs of the count columns (imlSigns).
-QPixmap sign(bool plus) {
-    QPixmap picture(13, 13);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setPen(QPen(plus ? QColor(0, 128, 0) : QColor(192, 0, 0), 2));
-    painter.drawLine(2, 6, 10, 6);
-    if (plus)
-        painter.drawLine(6, 2, 6, 10);
-    return picture;
-}
 
 } // namespace
 
@@ -142,8 +130,8 @@ void frmNumbers::fillRow(int row, int y, int m) {
     grid->setCellAlignment(row, Mint, Qt::AlignLeft | Qt::AlignVCenter);
     showValue(row, Value1, c.value(y, m));
     showValue(row, Value2, c.value2(y, m));
-    grid->setCellPicture(row, Plus, sign(true));
-    grid->setCellPicture(row, Minus, sign(false));
+    grid->setCellPicture(row, Plus, signPicture(true));
+    grid->setCellPicture(row, Minus, signPicture(false));
     grid->setText(row, Notes, c.detailUserComment(y, m));
     grid->setCellAlignment(row, Notes, Qt::AlignLeft | Qt::AlignVCenter);
     if (hasCatalogueColumn()) {
@@ -173,13 +161,7 @@ void frmNumbers::showCount(int row, int y, int m) {
 
 // Set-only variants and variants changed since the tracker's reset stand out; the rest keep the grid's colour.
 void frmNumbers::highlightRow(int row, int y, int m) {
-    const coin& c = theCoin();
-    const bool changed = m_session.data.trackChanges() && c.editedInThisSession(y, m);
-    QColor colour;
-    if (c.setOnly(y, m))
-        colour = changed ? m_session.changeSetOnlyColour : m_session.setOnlyColour;
-    else if (changed)
-        colour = m_session.changeColour;
+    const QColor colour = m_session.highlightColour(theCoin(), y, m);
     for (int column = Value1; column < m_ui->flxNumbers->columns(); ++column)
         m_ui->flxNumbers->setCellBackground(row, column, colour);
 }
@@ -238,6 +220,8 @@ void frmNumbers::mouseUp(Qt::MouseButton, Qt::KeyboardModifiers modifiers) {
 
 // The online catalogue page of the row's catalogue number (blanks written as "_").
 void frmNumbers::openCatalogue(int row) {
+    if (m_ui->flxNumbers->text(row, Catalogue).trimmed().isEmpty())
+        return;
     QUrl url(QStringLiteral(COINBROOK_SERVICE_URL "/euros/php/catalog/catalog.php"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("id"), m_ui->flxNumbers->text(row, Catalogue).replace(QLatin1Char(' '), QLatin1Char('_')));

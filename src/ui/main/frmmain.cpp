@@ -10,6 +10,7 @@
 #include "ui/pictures/picturerenderer.h"
 #include "ui/main/pages/allcoinspage.h"
 #include "ui/main/pages/countrypage.h"
+#include "ui/main/pages/detailspanel.h"
 #include "ui/main/pages/intropage.h"
 #include "ui/main/pages/reportspage.h"
 #include "ui/main/pages/searchpanel.h"
@@ -24,7 +25,7 @@
 frmMain::frmMain(Session& session, QWidget* parent)
     : QWidget(parent), m_session(session), m_counter(new CoinCounter(session.data, m_notifier, this)),
       tbsOptions(named(new TabStrip, "tbsOptions")), m_pages(new QStackedWidget),
-      m_intro(new IntroPage(m_notifier)), m_country(new CountryPage(session.data, m_state, *m_counter)),
+      m_intro(new IntroPage(m_notifier)), m_country(new CountryPage(session, m_state, *m_counter, m_notifier)),
       m_allCoins(new AllCoinsPage(session.data, m_state, *m_counter)),
       m_reports(new ReportsPage(session.data, m_notifier)),
       m_search(new SearchPanel(session.data, m_state, m_notifier, m_pages)) {
@@ -44,6 +45,7 @@ frmMain::frmMain(Session& session, QWidget* parent)
     connect(m_intro, &IntroPage::optionsClicked, this, &frmMain::showOptions);
     connect(m_country, &CountryPage::helpContextChanged, this, &frmMain::setHelpContext);
     connect(m_country, &CountryPage::titleDoubleClicked, this, &frmMain::languageDoubleClicked);
+    m_country->details().setGeneralNotesBox(&m_intro->generalNotes());
     connect(&m_notifier, &ChangeNotifier::languageChanged, this, &frmMain::recaption);
     connect(&m_notifier, &ChangeNotifier::settingsChanged, this, &frmMain::refreshForAdditionalCoinsHideSetting);
     connect(&m_notifier, &ChangeNotifier::coinCountChanged, this, &frmMain::coinCountChanged);
@@ -86,6 +88,7 @@ void frmMain::setHelpContext(int topic) { setProperty("helpTopic", topic); }
 
 void frmMain::outerTabClicked() {
     m_country->hideYearsTable();
+    m_country->details().clearDetails();
     const TabModel tabs = tabModel();
     const int t = tbsOptions->selectedTab();
     switch (tabs.kindOf(t)) {

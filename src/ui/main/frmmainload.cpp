@@ -14,6 +14,7 @@
 #include "ui/main/frmsplash.h"
 #include "ui/main/pages/allcoinspage.h"
 #include "ui/main/pages/countrypage.h"
+#include "ui/main/pages/detailspanel.h"
 #include "ui/main/pages/intropage.h"
 #include "ui/main/pages/reportspage.h"
 #include "ui/pictures/picturerenderer.h"
@@ -54,6 +55,7 @@ bool frmMain::load(frmUser* chooser) {
         m_state.currentDetailTab = data.coinDetailTabsDefaultTab() < 1 ? 4 : data.coinDetailTabsDefaultTab();
         m_state.ADDITIONAL_COINS = data.displayNoAdditionalcoins() ? 0 : 1;
         buildOuterTabs();
+        m_country->details().loadGeneralNotes();
         loadFlagAnimations(&splash);
         if (!loadEuropeFlag())
             return false;
@@ -140,6 +142,7 @@ bool frmMain::loadEuropeFlag() {
 // The stored full-screen setting is the reports page's report-alone layout; the window keeps its placement.
 void frmMain::finishLoading() {
     changeTitel();
+    m_country->details().initialiseFlxCopies();
     m_reports->setUp();
     tbsOptions->setSelectedTab(1);
     Data& data = m_session.data;

@@ -3,6 +3,8 @@
 #include "files/datafiles.h"
 #include "ui/controls/screen.h"
 #include "ui/main/frmmain.h"
+#include "ui/main/pages/countrypage.h"
+#include "ui/main/pages/detailspanel.h"
 #include "ui/shell/messagebox.h"
 #include "ui/shell/session.h"
 
@@ -26,6 +28,7 @@ void frmMain::saveNow(const QString& newDataPath) {
     BoxMessages messages(this);
     data.setCoinDetailTabsDefaultTab(static_cast<qint32>(m_state.currentDetailTab));
     saveUserData(data, m_session.collectionPath(), messages);
+    m_country->details().saveNotes();
     if (!newDataPath.isEmpty())
         data.setDataPath(newDataPath);
     saveWindowPlacement();

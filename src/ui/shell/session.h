@@ -22,5 +22,8 @@ struct Session {
     QString systemSettingsPath;
 
     void setSharedColours();
+    // The colour of a variant's cells: set-only variants and counts or values changed while changes are
+    // tracked stand out; any other variant has none of its own (the grid's colour).
+    QColor highlightColour(const coin& variant, int y, int m) const;
     QString collectionPath() const { return data.dataPath() + QLatin1Char('/') + userFileName; }
 };

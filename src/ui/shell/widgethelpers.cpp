@@ -10,6 +10,8 @@
 #include <QUrl>
 
 void openDocument(const QString& path) {
+    if (path.trimmed().isEmpty())
+        return;
     const QUrl url = QUrl::fromUserInput(path, QDir::currentPath(), QUrl::AssumeLocalFile);
     if (!url.isValid())
         showError(QStringLiteral("openDocument"), FileError::InvalidFormat, path);

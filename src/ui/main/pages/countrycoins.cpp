@@ -182,6 +182,8 @@ void CountryCoins::selectCoin(int k) {
     m_state.lastSelectedCoin = m_state.selectedCoin;
     for (int other = 0; other < kCells; ++other)
         m_cells[other]->setSelected(other == s);
+    if (theCoin && theCoin->isVisibleAtAll())
+        Q_EMIT coinSelected();
 }
 
 void CountryCoins::countClicked(int k, bool plus, Qt::KeyboardModifiers modifiers) {

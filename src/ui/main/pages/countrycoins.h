@@ -43,6 +43,8 @@ public:
 
 Q_SIGNALS:
     void jumpRequested(const JumpTarget& target);
+    // A coin was selected whose details the panel beside the cells shows.
+    void coinSelected();
 
 private:
     static int slotOf(int k) { return k >= 28 ? k - 20 : k; }

@@ -8,6 +8,9 @@
 #include "ui/controls/tabstrip.h"
 #include "ui/main/clientarea.h"
 #include "ui/main/pages/countrycoins.h"
+#include "ui/main/pages/detailspanel.h"
+#include "ui/main/pages/yearstable.h"
+#include "ui/shell/session.h"
 #include "ui/main/tabicons.h"
 #include "ui/main/pages/fontfamily.h"
 #include "ui/main/pages/pagestate.h"
@@ -17,15 +20,19 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CountryPage::CountryPage(Data& data, PageState& state, CoinCounter& counter, QWidget* parent)
-    : QWidget(parent), m_data(data), m_state(state), fraCountryTitle(named(new QWidget, "fraCountryTitle")),
+CountryPage::CountryPage(Session& session, PageState& state, CoinCounter& counter, ChangeNotifier& notifier,
+                         QWidget* parent)
+    : QWidget(parent), m_data(session.data), m_state(state), fraCountryTitle(named(new QWidget, "fraCountryTitle")),
       lblEuroCoins(named(new QLabel, "lblEuroCoins")), lblCountry(named(new QLabel, "lblCountry")),
-      tbsCountryPage(named(new TabStrip, "tbsCountryPage")), fraCoins2(named(new QWidget, "fraCoins2")),
-      fraYears(named(new QWidget, "fraYears")),
+      tbsCountryPage(named(new TabStrip, "tbsCountryPage")), fraCoins2(new DetailsPanel(session, state, notifier)),
+      fraYears(new YearsTable(session, state, counter, notifier)),
       lblYearsTitle(named(new QLabel(fraYears), "lblYearsTitle")),
       dxgYears(named(new AnimationView(fraYears), "dxgYears")) {
     setObjectName(QStringLiteral("fraCountryPage"));
-    fraCoins = new CountryCoins(data, state, counter, fraCoins2);
+    fraCoins = new CountryCoins(m_data, state, counter, fraCoins2);
+    connect(fraCoins, &CountryCoins::coinSelected, fraCoins2, &DetailsPanel::showCoinDetails);
+    fraYears->setTitle(dxgYears, lblYearsTitle);
+    connect(fraYears, &YearsTable::innerTabChanged, this, &CountryPage::setInnerTabIcon);
     placeInClientArea(tbsCountryPage, buildInnerPage());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildTitle());
@@ -90,7 +97,10 @@ void CountryPage::rebuildInnerTabs(int displayIndex) {
             setInnerTabIcon(i);
 }
 
-void CountryPage::setImageList(const ImageList* flags) { tbsCountryPage->setImageList(flags); }
+void CountryPage::setImageList(const ImageList* flags) {
+    tbsCountryPage->setImageList(flags);
+    fraYears->setImageList(flags);
+}
 
 void CountryPage::setInnerTabIcon(int innerTab) {
     if (m_state.currentCountry < 0 || innerTab < 1 || innerTab > tbsCountryPage->count())
@@ -171,6 +181,7 @@ void CountryPage::showCoinsOrYears(bool coins) {
     lblYearsTitle->setText(translate(QStringLiteral("EUROCOINS")) + QLatin1Char(' ') +
                            translate(QStringLiteral("FROM")) + QLatin1Char(' ') + country->displayName(language()));
     dxgYears->loadFile(programPath(country->flag()));
+    fraYears->initialiseYearsTable();
 }
 
 void CountryPage::hideYearsTable() { fraYears->setVisible(false); }

@@ -4,13 +4,17 @@
 #include <QWidget>
 
 class AnimationView;
+class ChangeNotifier;
 class CoinCounter;
 class CountryCoins;
 class Data;
+class DetailsPanel;
+class YearsTable;
 class ImageList;
 class QLabel;
 class TabStrip;
 struct PageState;
+struct Session;
 
 // A country's page (fraCountryPage): the title with the country's flag, and the inner tab strip
 // tbsCountryPage over either the coin grid (fraCoins) with the details panel (fraCoins2) or the years
@@ -18,7 +22,8 @@ struct PageState;
 class CountryPage : public QWidget {
     Q_OBJECT
 public:
-    CountryPage(Data& data, PageState& state, CoinCounter& counter, QWidget* parent = nullptr);
+    CountryPage(Session& session, PageState& state, CoinCounter& counter, ChangeNotifier& notifier,
+                QWidget* parent = nullptr);
 
     // Fills the page for the country with this display index and selects its preferred inner tab.
     void showCountry(int displayIndex);
@@ -43,6 +48,8 @@ public:
     bool isAdditionalCoinsInnerTab() const;
     void refreshForFraCoinPos();
     CountryCoins& coins() { return *fraCoins; }
+    DetailsPanel& details() { return *fraCoins2; }
+    YearsTable& yearsTable() { return *fraYears; }
 
 Q_SIGNALS:
     void helpContextChanged(int topic);
@@ -68,8 +75,8 @@ private:
     QLabel* lblCountry;
     TabStrip* tbsCountryPage;
     CountryCoins* fraCoins;
-    QWidget* fraCoins2;
-    QWidget* fraYears;
+    DetailsPanel* fraCoins2;
+    YearsTable* fraYears;
     QLabel* lblYearsTitle;
     AnimationView* dxgYears;
     QVector<AnimationView*> m_flags;

@@ -6,6 +6,7 @@ class AnimationView;
 class ChangeNotifier;
 class QLabel;
 class QPushButton;
+class RichTextBox;
 
 // The intro page (fraIntro): the Europe flag, the version, and the options, save and cancel buttons.
 class IntroPage : public QWidget {
@@ -20,6 +21,8 @@ public:
     void appendToVersionText(const QString& text);
     // False when the picture does not load.
     bool loadEuropeFlag(const QString& path);
+    // The collection's general notes, shown on the page by cmdGeneralNotes.
+    RichTextBox& generalNotes() { return *rtbGeneralNotes; }
 
 Q_SIGNALS:
     void saveClicked();
@@ -28,10 +31,13 @@ Q_SIGNALS:
 
 private:
     void changeLanguage();
+    void showGeneralNotes();
 
     AnimationView* dxgContent;
     QLabel* lblIntroVersion;
     QPushButton* cmdSave;
     QPushButton* cmdCancel;
     QPushButton* cmdOptions;
+    QPushButton* cmdGeneralNotes;
+    RichTextBox* rtbGeneralNotes;
 };

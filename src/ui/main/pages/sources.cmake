@@ -5,6 +5,9 @@ set(sources
   coinpicture.cpp
   countrycoins.cpp
   countrypage.cpp
+  detailscopies.cpp
+  detailsnotes.cpp
+  detailspanel.cpp
   fontfamily.cpp
   intropage.cpp
   reportprinter.cpp
@@ -12,4 +15,6 @@ set(sources
   reportspageoptions.cpp
   reportspageoutput.cpp
   searchpanel.cpp
+  yearstable.cpp
+  yearstableedit.cpp
 )

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+class Data;
+class UserMessages;
+
+// The notes files of the open collection, beside it in the data directory: country_notes_<u><i>.rtf for the
+// country with storage index i and general_notes_<u>0.rtf, u being the collection's number string.
+QString countryNotesPath(const Data& data, int displayIndex);
+QString generalNotesPath(const Data& data);
+
+// True when a rich-text file's groups all close, so that nothing of it is cut off; text that is not rich
+// text at all counts as complete.
+bool rtfComplete(const QByteArray& bytes);
+
+// Reads and writes the notes files as rich text and keeps the user's notes safe: a file that cannot be read
+// (or whose rich text is cut off) is told once and never replaced in this run, so an empty or partial note
+// shown in its place cannot overwrite it. Saves replace the file in one step and keep the old one in backups/.
+class NotesStore {
+public:
+    explicit NotesStore(UserMessages& messages) : m_messages(messages) {}
+
+    // The file's bytes; an empty text for a missing file; nothing when the file is broken.
+    std::optional<QByteArray> load(const QString& path);
+    // False when the file was not written: it is one found broken (kept as it is), or the save failed (told;
+    // the old file stays).
+    bool save(const QString& path, const QByteArray& rtf);
+    bool isBroken(const QString& path) const { return m_broken.contains(path); }
+
+private:
+    void markBroken(const QString& path, const QString& reason);
+
+    UserMessages& m_messages;
+    QSet<QString> m_broken;
+};
