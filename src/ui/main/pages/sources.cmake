@@ -6,6 +6,8 @@ set(sources
   countrypage.cpp
   fontfamily.cpp
   intropage.cpp
+  reporthtmlfiller.cpp
+  reporthtmlpieces.cpp
   reportprinter.cpp
   reportspage.cpp
   reportspageoptions.cpp
