@@ -9,9 +9,9 @@
 
 namespace {
 
-// More than a screenful of the usual report tables (a row of twelve cells takes 38 lines); a report up to this
+// About a screenful of the usual report tables (a row of twelve cells takes 38 lines); a report up to this
 // long is shown at once. Each later piece takes a few tens of milliseconds to read and lay out.
-constexpr int kFirstScreenLines = 1500;
+constexpr int kFirstScreenLines = 1000;
 constexpr int kPieceLines = 1200;
 
 } // namespace
