@@ -36,6 +36,17 @@ GeneralCoinSettings GeneralCoinSettings::fromData(const Data& data) {
     return settings;
 }
 
+void GeneralCoinSettings::storeNominals(Data& data) const {
+    data.setHide1Cent(hideNominal[0]);
+    data.setHide2Cent(hideNominal[1]);
+    data.setHide5Cent(hideNominal[2]);
+    data.setHide10Cent(hideNominal[3]);
+    data.setHide20Cent(hideNominal[4]);
+    data.setHide50Cent(hideNominal[5]);
+    data.setHide1Euro(hideNominal[6]);
+    data.setHide2Euro(hideNominal[7]);
+}
+
 bool GeneralCoinSettings::passesGeneralSettings(const coin& c, int y, int s) const {
     const int nominal = c.nominal();
     for (size_t i = 0; i + 1 < kNominals.size(); ++i)

@@ -15,6 +15,8 @@ struct GeneralCoinSettings {
     bool professional = false;
 
     static GeneralCoinSettings fromData(const Data& data);
+    // Writes the eight nominal switches into the collection's settings.
+    void storeNominals(Data& data) const;
     // Whether the variant survives these switches.
     bool passesGeneralSettings(const coin& c, int y, int s) const;
 };

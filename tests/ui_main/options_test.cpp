@@ -1,10 +1,17 @@
 #include "core/language.h"
 #include "model/coin.h"
+#include "reports/reportframe.h"
+#include "reports/reporttypes.h"
+#include "stats/statistic.h"
+#include "ui/main/pages/countrycoins.h"
+#include "ui/main/pages/countrypage.h"
+#include "ui/main/tabicons.h"
 #include "ui/controls/tabstrip.h"
 #include "ui/dialogs/frmuser.h"
 #include "ui/main/frmmain.h"
 #include "ui_main/startupfixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QLineEdit>
@@ -45,6 +52,38 @@ struct OptionsWindowTest : StartUpFixture {
     QByteArray bytesOf(const QString& path) const {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Opens the coin settings from the options window; `work` is what the user does in them. The options
+    // window is left with OK.
+    void inCoinSettings(std::function<void(QDialog&)> work) {
+        inOptions([work = std::move(work)](QDialog& options) {
+            dialogRunner::queueAnswer(work);
+            in<QPushButton>(options, "cmdCoinSettings")->click();
+            in<QPushButton>(options, "cmdOK")->click();
+        });
+    }
+    static void hideOneAndTwoCent(QDialog& coins) {
+        in<QCheckBox>(coins, "chkHide1")->setChecked(true);
+        in<QCheckBox>(coins, "chkHide2")->setChecked(true);
+        in<QPushButton>(coins, "cmdOK")->click();
+    }
+    // Only Belgium shown: its coins of the fixture catalogue are the 1 cent and the 2 euro.
+    void showBelgiumOnly() {
+        for (int i = 1; i < session->data.getNumberOfCountries(); ++i)
+            session->data.countryCoinSetDirect(i).setDisplayIndex(-1);
+        startUp->mainWindow()->buildOuterTabs();
+    }
+    QStringList nominalCaptions() {
+        const TabModel tabs = startUp->mainWindow()->tabModel();
+        QStringList captions;
+        for (int t = tabs.visibleCountries() + 2; t < tabs.visibleCountries() + 2 + tabs.visibleNominals(); ++t)
+            captions << control<TabStrip>("tbsOptions")->caption(t);
+        return captions;
+    }
+    QString searchReport() {
+        Statistic statistic(session->data);
+        chooseReportType(session->data, ReportType::SearchList);
+        return buildReport(session->data, statistic, ReportParameters{}).join(QLatin1Char('\n'));
     }
     coin& firstCoin() { return session->data.countryCoinSet(0)->coinset(0).coin(0); }
     // The last variant of the first coin: a year and a mint of Profi mode.
@@ -91,6 +130,7 @@ TEST_F(OptionsWindowTest, OkReachesTheMainWindowAndStaysAfterARestart) {
     startUp->mainWindow()->close();
 }
 
+// Cancel in the options window and in the coin settings it opens: saving again writes the same bytes.
 TEST_F(OptionsWindowTest, CancelLeavesTheSavedFilesByteIdentical) {
     acceptNextDialog();
     ASSERT_TRUE(start());
@@ -98,12 +138,19 @@ TEST_F(OptionsWindowTest, CancelLeavesTheSavedFilesByteIdentical) {
     const QString collection = dataPath() + QStringLiteral("/cbk_user.dat");
     const QByteArray savedCollection = bytesOf(collection);
     const QByteArray savedSettings = bytesOf(settingsPath);
+    const int tabs = control<TabStrip>("tbsOptions")->count();
     inOptions([](QDialog& options) {
         in<QLineEdit>(options, "txtUserName")->setText(QStringLiteral("Ben"));
         in<QRadioButton>(options, "rabProfi")->setChecked(true);
         in<QComboBox>(options, "cboTabIcon")->setCurrentIndex(0);
         in<QPushButton>(options, "cmdCancel")->click();
     });
+    inCoinSettings([](QDialog& coins) {
+        for (const char* box : {"chkHide1", "chkHide200CC", "chkTreatMaybesAsSpecial", "chkHideAdditional"})
+            in<QCheckBox>(coins, box)->toggle();
+        in<QPushButton>(coins, "cmdCancel")->click();
+    });
+    EXPECT_EQ(control<TabStrip>("tbsOptions")->count(), tabs);
     control<QPushButton>("cmdSave")->click();
     EXPECT_EQ(bytesOf(collection), savedCollection);
     EXPECT_EQ(bytesOf(settingsPath), savedSettings);
@@ -123,6 +170,54 @@ TEST_F(OptionsWindowTest, StandardAndBackToProfiKeepsEveryCount) {
     inOptions(profiAndOk);
     EXPECT_TRUE(session->data.professional());
     EXPECT_EQ(firstCoin().numbers(y, s), 3);
+    startUp->mainWindow()->close();
+}
+
+TEST_F(OptionsWindowTest, HidingOneAndTwoCentReachesTabsPagesIconsStatisticsAndReports) {
+    acceptNextDialog();
+    ASSERT_TRUE(start());
+    Data& data = session->data;
+    data.setTabIconMode(2);
+    showBelgiumOnly();
+    coinset& belgium = data.countryCoinSet(0)->coinset(0);
+    const QString oneCent = belgium.coin(0).name();
+    const QString twoEuro = belgium.coin(7).name();
+    for (int c = 2; c < belgium.coinSlots(); ++c)
+        belgium.coin(c).setNumbers(0, 0, 1);
+    startUp->mainWindow()->refreshForDisplaySetOnlySetting();
+    Statistic before(data);
+    before.calculateForAll();
+    const QString reportBefore = searchReport();
+    ASSERT_TRUE(nominalCaptions().contains(oneCent));
+    ASSERT_EQ(nominalCaptions().size(), 8);
+    auto* tbsOptions = control<TabStrip>("tbsOptions");
+    EXPECT_EQ(tbsOptions->tabImage(2), 0) << "Belgium misses its 1 and 2 cent";
+
+    inCoinSettings(hideOneAndTwoCent);
+    EXPECT_TRUE(data.hide1Cent());
+    EXPECT_TRUE(data.hide2Cent());
+    QStringList remaining = nominalCaptions();
+    EXPECT_EQ(remaining.size(), 6);
+    EXPECT_FALSE(remaining.contains(oneCent));
+    EXPECT_EQ(remaining.last(), twoEuro) << "each tab captioned with its coin";
+    EXPECT_EQ(tbsOptions->count(), startUp->mainWindow()->tabModel().count());
+    EXPECT_EQ(tbsOptions->selectedTab(), 1) << "back to the intro page";
+    EXPECT_EQ(tbsOptions->tabImage(2), flagImageIndex(0, false)) << "Belgium is complete without the cents";
+    Statistic after(data);
+    after.calculateForAll();
+    EXPECT_EQ(after.coins(), before.coins() - 2) << "Belgium's 1 and 2 cent";
+    const QString reportAfter = searchReport();
+    EXPECT_NE(reportAfter, reportBefore);
+    tbsOptions->setSelectedTab(2);
+    auto* country = startUp->mainWindow()->findChild<CountryPage*>();
+    ASSERT_NE(country, nullptr);
+    EXPECT_EQ(country->coins().cellOfCoin(0), -1) << "no 1 cent on Belgium's page";
+    EXPECT_GE(country->coins().cellOfCoin(7), 0);
+    startUp->mainWindow()->close();
+
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(session->data.hide1Cent()) << "stored with the collection";
+    EXPECT_EQ(session->data.getNumberOfVisibleNominals(), 6);
     startUp->mainWindow()->close();
 }
 

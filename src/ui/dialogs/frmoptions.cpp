@@ -60,6 +60,7 @@ frmOptions::frmOptions(Session& session, std::function<void(const QString&)> sav
     connect(m_ui->cboLanguage, &QComboBox::activated, this, &frmOptions::languageChosen);
     connect(m_ui->cmdHelp, &QPushButton::clicked, this, &frmOptions::helpClicked);
     connect(m_ui->cmdDataPath, &QPushButton::clicked, this, &frmOptions::dataPathClicked);
+    connect(m_ui->cmdCoinSettings, &QPushButton::clicked, this, &frmOptions::coinSettingsRequested);
     connect(m_ui->cmdCountrySettings, &QPushButton::clicked, this, &frmOptions::countrySettingsRequested);
     connect(m_ui->lblWebSite, &QLabel::linkActivated, this, [](const QString& link) { openDocument(link); });
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &frmOptions::apply);
@@ -87,6 +88,7 @@ void frmOptions::setCaptions() {
     m_ui->chkShowDialogAtStart->setText(tr_("SHOW_USER_DIALOG_CHECK"));
     m_ui->fraLanguage->setTitle(tr_("LANGUAGE"));
     m_ui->lblSecondLanguage->setText(tr_("SECOND_LANGUAGE"));
+    m_ui->cmdCoinSettings->setText(tr_("COIN_SETTINGS"));
     m_ui->cmdCountrySettings->setText(tr_("COUNTRY_SETTINGS"));
     m_ui->cmdDataPath->setText(tr_("CHANGE_DIRECTORY"));
     m_ui->cmdHelp->setText(tr_("HELP"));

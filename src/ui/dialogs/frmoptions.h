@@ -24,6 +24,7 @@ public:
     void chooseSecondLanguage(int number);
 
 Q_SIGNALS:
+    void coinSettingsRequested();
     void countrySettingsRequested();
 
 protected:

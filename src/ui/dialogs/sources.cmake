@@ -1,4 +1,7 @@
 set(sources
+  frmcoins.cpp
+  frmcoins.ui
+  frmcoinstable.cpp
   frmcountries.cpp
   frmcountries.ui
   frmdatapath.cpp

@@ -56,6 +56,8 @@ public:
     void showOptions();
     // The country settings window; on OK the country tabs and flags follow the new display order.
     void showCountrySettings();
+    // The coin settings window; on OK the nominal tabs, the icons and the pages follow what it hides.
+    void showCoinSettings();
     TabModel tabModel() const;
 
     // Tab icons (imlFlags on the outer and country tabs, imlEurope on the page and year tabs).

@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "ui/controls/tabstrip.h"
+#include "ui/dialogs/frmcoins.h"
 #include "ui/dialogs/frmcountries.h"
 #include "ui/dialogs/frmoptions.h"
 #include "ui/main/frmmain.h"
@@ -18,6 +19,7 @@ void frmMain::showOptions() {
         saveNow(newDataPath);
         switchedDirectory = true;
     });
+    connect(&options, &frmOptions::coinSettingsRequested, this, &frmMain::showCoinSettings);
     connect(&options, &frmOptions::countrySettingsRequested, this, &frmMain::showCountrySettings);
     const int result = dialogRunner::run(options);
     if (switchedDirectory) {
@@ -47,6 +49,17 @@ void frmMain::showCountrySettings() {
     loadFlagAnimations(nullptr);
     tbsOptions->setSelectedTab(1);
     Q_EMIT m_notifier.countriesChanged();
+    Q_EMIT m_notifier.settingsChanged();
+}
+
+void frmMain::showCoinSettings() {
+    frmCoins coins(m_session, this);
+    if (dialogRunner::run(coins) != QDialog::Accepted)
+        return;
+    m_state.ADDITIONAL_COINS = m_session.data.displayNoAdditionalcoins() ? 0 : 1;
+    buildOuterTabs();
+    refreshForFraCoinPos();
+    tbsOptions->setSelectedTab(1);
     Q_EMIT m_notifier.settingsChanged();
 }
 

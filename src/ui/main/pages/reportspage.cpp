@@ -6,6 +6,7 @@
 #include "ui/controls/animationview.h"
 #include "ui/controls/named.h"
 #include "ui/main/changenotifier.h"
+#include "ui/main/pages/reporthtmlfiller.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +42,8 @@ ReportsPage::ReportsPage(Data& data, ChangeNotifier& notifier, QWidget* parent)
       cboReportStyle(named(new QComboBox, "cboReportStyle")), cmdHTMLOptions(named(new QPushButton, "cmdHTMLOptions")),
       txtFile(named(new QLineEdit, "txtFile")), chkHtmlSource(named(new QCheckBox, "chkHtmlSource")),
       m_reportViews(new QStackedWidget), rtbReport(named(new QPlainTextEdit, "rtbReport")),
-      rtbReportHtml(named(new QTextBrowser, "rtbReportHtml")), cmdNominalValue(named(new QPushButton, "cmdNominalValue")),
+      rtbReportHtml(named(new QTextBrowser, "rtbReportHtml")), lblReportProgress(named(new QLabel, "lblReportProgress")),
+      m_htmlFiller(new HtmlFiller(rtbReportHtml, lblReportProgress, this)), cmdNominalValue(named(new QPushButton, "cmdNominalValue")),
       cmdOK(named(new QPushButton, "cmdOK")), cmdToggleView(named(new QPushButton, "cmdToggleView")),
       cmdPreview(named(new QPushButton, "cmdPreview")), cmdPdf(named(new QPushButton, "cmdPdf")),
       cmdPrint(named(new QPushButton, "cmdPrint")), cmdBrowser(named(new QPushButton, "cmdBrowser")),
@@ -109,6 +111,7 @@ QWidget* ReportsPage::buildReportArea() {
     m_reportViews->addWidget(rtbReport);
     m_reportViews->addWidget(rtbReportHtml);
     layout->addWidget(m_reportViews, 1);
+    layout->addWidget(lblReportProgress);
     return area;
 }
 

@@ -5,6 +5,7 @@
 
 class AnimationView;
 class ChangeNotifier;
+class HtmlFiller;
 class Data;
 class QCheckBox;
 class QComboBox;
@@ -41,6 +42,8 @@ public:
     void toggleView();
     // The last report as its file holds it, lines ended by CR LF; empty before the first refresh.
     const QString& text() const { return m_text; }
+    // An HTML report is still being added to the rendered view, piece by piece.
+    bool reportFilling() const;
 
 private:
     QWidget* buildHeader();
@@ -102,6 +105,8 @@ private:
     QStackedWidget* m_reportViews;
     QPlainTextEdit* rtbReport;
     QTextBrowser* rtbReportHtml;
+    QLabel* lblReportProgress;
+    HtmlFiller* m_htmlFiller;
     QPushButton* cmdNominalValue;
     QPushButton* cmdOK;
     QPushButton* cmdToggleView;

@@ -10,6 +10,7 @@
 #include "stats/statistic.h"
 #include "ui/dialogs/frmhtmloptions.h"
 #include "ui/dialogs/frmnominalvalue.h"
+#include "ui/main/pages/reporthtmlfiller.h"
 #include "ui/main/pages/reportprinter.h"
 #include "ui/main/pages/reportspage.h"
 #include "ui/shell/dialogrunner.h"
@@ -101,12 +102,14 @@ void ReportsPage::showReport(const QString& text, int style) {
     // The source of an HTML report goes into the text box only when it is asked for.
     m_sourceShown = !html;
     rtbReport->setPlainText(html ? QString() : text);
-    rtbReportHtml->setHtml(html ? text : QString());
+    m_htmlFiller->show(html ? text : QString());
     for (QWidget* output : std::initializer_list<QWidget*>{cmdPreview, cmdPdf})
         output->show();
     chkHtmlSource->setVisible(html);
     showHtmlSource(chkHtmlSource->isChecked());
 }
+
+bool ReportsPage::reportFilling() const { return m_htmlFiller->filling(); }
 
 void ReportsPage::showHtmlSource(bool source) {
     const bool rendered = isHtmlStyle(m_shownStyle) && !source;

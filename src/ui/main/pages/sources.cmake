@@ -10,6 +10,8 @@ set(sources
   detailspanel.cpp
   fontfamily.cpp
   intropage.cpp
+  reporthtmlfiller.cpp
+  reporthtmlpieces.cpp
   reportprinter.cpp
   reportspage.cpp
   reportspageoptions.cpp
