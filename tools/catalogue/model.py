@@ -583,9 +583,8 @@ def _check_euro_facts(countries):
 
 
 # ---------------------------------------------------------------------------------------------------
-# Stamping places. A country whose mints are told apart by letters gets one stamping place per mint; every
-# other country gets a single stamping place whose name changes with the year where its mint changed (the
-# variants of such a country differ by year only, so one place keeps the years table compact).
+# Stamping places: one per mint letter where the letters tell the coins apart, else one per mint that struck
+# the country's coins, each holding only the variants it struck (see places).
 
 @dataclass
 class Place:
