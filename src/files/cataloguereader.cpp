@@ -228,7 +228,9 @@ bool CatalogueReader::readCoinLine(const QString& tag, QString& rest) {
     } else if (tag == QLatin1String("MSP")) {
         coinOf(rest).setMaybeSpecial(true);
     } else if (tag == QLatin1String("SCO")) {
-        coinOf(rest).setSecondCommemorative(true);
+        readLaterCoin(rest);
+    } else if (tag == QLatin1String("MOV")) {
+        readPlaceMove(rest);
     } else {
         return false;
     }
@@ -309,8 +311,25 @@ void CatalogueReader::readExists(::coin& theCoin, int y, int s, const QString& r
     }
 }
 
+// "SCO k c [n]": a later national commemorative of its year, n its number in the year (2 when left out).
+void CatalogueReader::readLaterCoin(QString& rest) {
+    const bool numbered = rest.count(QLatin1Char(' ')) >= 2;
+    ::coin& theCoin = coinOf(rest);
+    theCoin.setSecondCommemorative(true);
+    theCoin.setNumberInYear(numbered ? number(rest) : qint16(2));
+}
+
+// "MOV k c y from to": a collection of an earlier catalogue keeps this variant's counts at place `from`.
+void CatalogueReader::readPlaceMove(QString& rest) {
+    ::coin& theCoin = coinOf(rest);
+    const int y = index(rest, CatalogueLimits::kYear, "year");
+    const int from = index(rest, CatalogueLimits::kStampPlace, "stamping place");
+    const int to = index(rest, CatalogueLimits::kStampPlace, "stamping place");
+    theCoin.addPlaceMove(y, from, to);
+}
+
 void CatalogueReader::nameCommemorative(::coin& theCoin, const QString& year) {
-    const QString mark = theCoin.secondCommemorative() ? QStringLiteral("/2")
+    const QString mark = theCoin.secondCommemorative() ? theCoin.laterCoinMark()
                          : theCoin.special()           ? QStringLiteral("*")
                                                        : QString();
     theCoin.setCommemorativeCoinName(QStringLiteral("2 € (") + year + mark + QLatin1Char(')'));

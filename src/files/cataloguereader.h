@@ -43,6 +43,8 @@ private:
     void selectCountry(int n);
     void readPicture(QString& rest);
     void readExists(::coin& theCoin, int y, int s, const QString& rest);
+    void readLaterCoin(QString& rest);
+    void readPlaceMove(QString& rest);
     void nameCommemorative(::coin& theCoin, const QString& year);
     void readVersion(const QString& rest);
 

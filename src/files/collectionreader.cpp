@@ -183,7 +183,7 @@ void CollectionReader::hideOldCountries(const QString& rest) {
 }
 
 void CollectionReader::readCellRecord(Record kind, QStringView rest) {
-    const CellAddress at = readCellAddress(rest, kind != Record::HID);
+    CellAddress at = readCellAddress(rest, kind != Record::HID);
     ::coin& theCoin = cellCoin(at);
     const int y = at.y;
     const int s = at.s;
@@ -248,8 +248,9 @@ CollectionReader::CellAddress CollectionReader::readCellAddress(QStringView& res
 }
 
 // A record may only name the unknown cell (0, 0) or a real variant of a coin the catalogue has.
-::coin& CollectionReader::cellCoin(const CellAddress& at) {
+::coin& CollectionReader::cellCoin(CellAddress& at) {
     ::coin& theCoin = coinOf(at.m, at.k, at.c);
+    at.s = theCoin.movedPlace(at.y, at.s);
     const bool unknownCell = at.y == 0 && at.s == 0;
     const bool variant = at.y >= 1 && at.y <= theCoin.numberOfYears() && at.s >= 1 && at.s <= theCoin.numberOfStampPlaces();
     if (!unknownCell && !variant)

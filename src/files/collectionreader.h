@@ -35,7 +35,8 @@ private:
     void hideOldCountries(const QString& rest);
 
     CellAddress readCellAddress(QStringView& rest, bool migrate);
-    ::coin& cellCoin(const CellAddress& at);
+    // The coin of a record; moves the record's place where the catalogue says an earlier one kept it elsewhere.
+    ::coin& cellCoin(CellAddress& at);
     ::coin& coinOf(int m, int k, int c);
     ::countryCoinSet& countryOf(QStringView& rest, int& m);
     qint16 number(QStringView& rest);

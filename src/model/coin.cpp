@@ -3,6 +3,8 @@
 #include "core/language.h"
 #include "model/data.h"
 
+#include <algorithm>
+
 coin::coin(Data* owner) : m_owner(owner) { initialize(); }
 
 int coin::cellIndex(int y, int s) const {
@@ -71,6 +73,8 @@ void coin::initialize() {
     m_largeFrontPictureFrom = {0};
     m_largeFrontPictureTo = {0};
     m_existsAtAll = m_special = m_maybeSpecial = m_secondCommemorative = false;
+    m_numberInYear = 0;
+    m_placeMoves.clear();
     m_commemorativeCoinName.clear();
     m_largeFrontPictureCount = 0;
 }
@@ -107,6 +111,10 @@ QString coin::shortName() const {
         return QString();
     static const char* const names[] = {"1c", "2c", "5c", "10c", "20c", "50c", "1€", "2€"};
     return QString::fromUtf8(names[nominalSlot()]);
+}
+
+QString coin::laterCoinMark() const {
+    return QLatin1Char('/') + QString::number(std::max<qint16>(2, m_numberInYear));
 }
 
 QString coin::getShortCommemorativeCoinName() const { return m_commemorativeCoinName.mid(5).chopped(1); }

@@ -2,7 +2,9 @@
 
 #include "model/property.h"
 
+#include <QHash>
 #include <QImage>
+#include <QPair>
 
 class Data;
 
@@ -22,6 +24,8 @@ public:
     CB_PROPERTY(bool, special, Special)
     CB_PROPERTY(bool, maybeSpecial, MaybeSpecial)
     CB_PROPERTY(bool, secondCommemorative, SecondCommemorative)
+    // Of a later commemorative: its number among the country's national coins of the year (2, 3 ...).
+    CB_PROPERTY(qint16, numberInYear, NumberInYear)
     CB_PROPERTY(qint16, pictureCursor, PictureCursor)
     CB_PROPERTY(QString, commemorativeCoinName, CommemorativeCoinName)
     CB_PROPERTY(QString, userComment, UserComment)
@@ -86,10 +90,18 @@ public:
     qint16 largeFrontPictureTo(int e) const { return grownGet(m_largeFrontPictureTo, e); }
     void setLargeFrontPictureTo(int e, qint16 y) { grownAt(m_largeFrontPictureTo, e) = y; }
 
+    // Where a collection saved with an earlier catalogue keeps the counts of a variant that now stands in
+    // another stamping place: its records of year y at place `from` belong to place `to`.
+    void addPlaceMove(int y, int from, int to) { m_placeMoves.insert(qMakePair(y, from), to); }
+    // The place a collection's record of year y and place s belongs to: s unless a move names it.
+    int movedPlace(int y, int s) const { return m_placeMoves.value(qMakePair(y, s), s); }
+
     void initialize();
     qint16 nominalSlot() const;
     QString name() const;
     QString shortName() const;
+    // The mark of a later commemorative of its year: "/" and its number, "/2" when none was given.
+    QString laterCoinMark() const;
     bool isCommemorativeCoin() const { return !m_commemorativeCoinName.isEmpty(); }
     QString getShortCommemorativeCoinName() const;
     qint16 getNumberOfLargeFrontPictures() const { return m_largeFrontPictureCount; }
@@ -151,4 +163,5 @@ private:
     QVector<LanguageTexts> m_motive;
     QVector<QString> m_largePicture;
     QVector<qint16> m_largeFrontPictureIndex, m_largeFrontPictureFrom, m_largeFrontPictureTo;
+    QHash<QPair<int, int>, int> m_placeMoves;
 };

@@ -110,7 +110,7 @@ QString coin::sortableName() const {
     QString name = QLocale().toString(m_nominal / 100.0, 'f', 2) + QStringLiteral(" Euro");
     if (isCommemorativeCoin()) {
         const QString mark = m_special               ? QStringLiteral("*")
-                             : m_secondCommemorative ? QStringLiteral("/2")
+                             : m_secondCommemorative ? laterCoinMark()
                                                      : QString();
         name += QStringLiteral(" (") + translate(QStringLiteral("CC")) + mark + QLatin1Char(')');
     }

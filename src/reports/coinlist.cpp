@@ -124,13 +124,13 @@ void CoinList::writeTextRows(TextCoinTable& table, countryCoinSet& country) {
         };
         if (!m_run.profi()) {
             if (coinsetListed(*set))
-                table.writeCoinRow(countryName(country), set->shortCoinsetName(l), QString(), QString(), cells(0, 0));
+                table.writeCoinRow(textTableCountry(country, l), set->shortCoinsetName(l), QString(), QString(), cells(0, 0));
             continue;
         }
         for (int y = 1; y <= set->numberOfYears(); ++y)
             for (int s = 1; s <= set->numberOfStampPlaces(); ++s)
                 if (profiRowListed(*set, y, s))
-                    table.writeCoinRow(countryName(country), set->shortCoinsetName(l), set->year(y),
+                    table.writeCoinRow(textTableCountry(country, l), set->shortCoinsetName(l), set->year(y),
                                        set->getStampPlace(s, y, l), cells(y, s));
     }
 }
@@ -139,7 +139,7 @@ void CoinList::writeTextAdditionalRows(TextCoinTable& table, countryCoinSet& cou
     const int l = language();
     const bool profi = m_run.profi();
     forEachListedAdditional(country, [&](coinset& set, const coin& additional, int y, int s) {
-        table.writeAdditionalRow(countryName(country), profi ? QString() : additional.getShortCommemorativeCoinName(),
+        table.writeAdditionalRow(textTableCountry(country, l), profi ? QString() : additional.getShortCommemorativeCoinName(),
                                  profi ? set.year(y) : QString(), profi ? set.getStampPlace(s, y, l) : QString(),
                                  additional.motiveTitelLong(l), additionalCell(additionalCopies(additional, y, s)));
     });

@@ -1,6 +1,7 @@
 #include "reports/texttable.h"
 
 #include "core/language.h"
+#include "model/countrycoinset.h"
 #include "reports/reporttext.h"
 
 namespace {
@@ -8,6 +9,12 @@ constexpr int kProfiExtra = 26;       // the year and mint columns
 constexpr int kAdditionalProfi = 29;  // blanks of the additional heading beyond 24
 constexpr int kAdditionalStandard = 3;
 } // namespace
+
+QString textTableCountry(const countryCoinSet& country, int l) {
+    const QString name = country.name(l);
+    const QString shortName = country.shortDisplayName(l);
+    return transliterateUmlauts(name).size() <= kTextCountryWidth || shortName.isEmpty() ? name : shortName;
+}
 
 QString dashes(int n) { return QString(n, QLatin1Char('-')); }
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
@@ -72,12 +79,13 @@ QString TextCoinTable::cell(const QString& value) const {
 
 QString TextCoinTable::labelColumns(const QString& country, const QString& coinsetName, const QString& year,
                                     const QString& mint) const {
-    const QString countryText = alignRight(transliterateUmlauts(country), 12);
+    const QString countryText = alignRight(transliterateUmlauts(country), kTextCountryWidth);
     if (!m_profi)
         return QStringLiteral("| ") + countryText + QStringLiteral(" | ") + alignRight(transliterateUmlauts(coinsetName), 12) +
                QStringLiteral(" |");
     return QStringLiteral("| ") + countryText + QStringLiteral(" |") + alignRight(transliterateUmlauts(coinsetName), 13) +
-           QStringLiteral(" |") + centerText(year, 6) + QStringLiteral("| ") + alignRight(transliterateUmlauts(mint), 16) +
+           QStringLiteral(" |") + centerText(year, 6) + QStringLiteral("| ") +
+           alignRight(transliterateUmlauts(mint), kTextMintWidth) +
            QStringLiteral(" |");
 }
 
@@ -111,10 +119,11 @@ void TextCoinTable::writeAdditionalHeading() {
 
 void TextCoinTable::writeAdditionalRow(const QString& country, const QString& shortName, const QString& year,
                                        const QString& mint, const QString& motive, const QString& cellValue) {
-    QString line = QStringLiteral("| ") + alignRight(transliterateUmlauts(country), 12) + QStringLiteral(" | ");
+    QString line =
+        QStringLiteral("| ") + alignRight(transliterateUmlauts(country), kTextCountryWidth) + QStringLiteral(" | ");
     if (m_profi)
         line += blanks(12) + QStringLiteral(" |") + centerText(year, 6) + QStringLiteral("| ") +
-                alignRight(transliterateUmlauts(mint), 16) + QStringLiteral(" |");
+                alignRight(transliterateUmlauts(mint), kTextMintWidth) + QStringLiteral(" |");
     else
         line += alignRight(shortName, 12) + QStringLiteral(" |");
     m_run.write(line + alignRight(transliterateUmlauts(motive), 7 * m_cellWidth + 19) + QStringLiteral(" |") +

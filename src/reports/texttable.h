@@ -4,6 +4,16 @@
 
 #include <array>
 
+class countryCoinSet;
+
+// The country and mint columns of the text tables, in characters; a longer text loses its left end.
+inline constexpr int kTextCountryWidth = 12;
+inline constexpr int kTextMintWidth = 16;
+
+// A country as the text tables name it in language l: its name where it fits the country column once the
+// umlauts are spelt out, else its short display name where the catalogue gives one.
+QString textTableCountry(const countryCoinSet& country, int l);
+
 // The monospace coin table shared by the offer list, the search list and the complete offer list: a country
 // and a coin set column, in Profi mode a year and a mint column, and eight nominal cells of `cellWidth`
 // characters (3 for the offer lists, 2 for the search list). Every line is innerWidth() + 2 characters long.

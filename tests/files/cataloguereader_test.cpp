@@ -179,6 +179,37 @@ TEST_F(CatalogueTest, NewCountryAboveFourteenStartsHidden) {
     EXPECT_EQ(recorder.progressSteps, 16);
 }
 
+TEST_F(CatalogueTest, LaterCommemorativesOfAYearCarryTheirNumber) {
+    ScratchCatalogue scratch("CST 0 1 Set\r\nPIC 0 7 pics/coin.png\r\nYEA 0 1 2025\r\nSTA 0 1 1 Rome\r\n");
+    const QString additional = scratch.dir.filePath(QStringLiteral("data/cbk_static2.dat"));
+    QFile file(additional);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("VER 1 (x)\r\nIND 0\r\nPIC 0 8 pics/coin.png\r\nEXI 0 8 1 1\r\n"
+               "PIC 0 9 pics/coin.png\r\nSCO 0 9\r\nEXI 0 9 1 1\r\n"
+               "PIC 0 10 pics/coin.png\r\nSCO 0 10 3\r\nEXI 0 10 1 1\r\n");
+    file.close();
+    loadData(data, scratch.path(), recorder);
+    loadData(data, additional, recorder);
+    coinset& set = data.countryCoinSetDirect(0).coinset(0);
+    EXPECT_EQ(set.coin(8).commemorativeCoinName(), QStringLiteral("2 € (2025)"));
+    EXPECT_EQ(set.coin(9).commemorativeCoinName(), QStringLiteral("2 € (2025/2)")) << "no number is the second";
+    EXPECT_EQ(set.coin(10).commemorativeCoinName(), QStringLiteral("2 € (2025/3)"));
+    EXPECT_EQ(set.coin(10).getShortCommemorativeCoinName(), QStringLiteral("2025/3"));
+    EXPECT_TRUE(set.coin(10).secondCommemorative()) << "a third coin counts among the later coins of its year";
+}
+
+TEST_F(CatalogueTest, PlaceMovesBelongToTheirCoinUntilItsPictureLine) {
+    ScratchCatalogue scratch("CST 0 1 Set\r\nPIC 0 6 pics/coin.png\r\nPIC 0 7 pics/coin.png\r\n"
+                             "YEA 0 1 2009\r\nSTA 0 1 1 Paris\r\nSTA 0 2 1 Utrecht\r\n"
+                             "EXI 0 7 1 2\r\nMOV 0 7 1 1 2\r\nMOV 0 6 1 1 2\r\nPIC 0 6 pics/coin.png\r\n");
+    loadData(data, scratch.path(), recorder);
+    const coin& twoEuro = data.countryCoinSetDirect(0).coinset(0).coin(7);
+    EXPECT_EQ(twoEuro.movedPlace(1, 1), 2);
+    EXPECT_EQ(twoEuro.movedPlace(1, 2), 2) << "a place no move names stays";
+    EXPECT_EQ(twoEuro.movedPlace(0, 0), 0) << "the unknown cell never moves";
+    EXPECT_EQ(data.countryCoinSetDirect(0).coinset(0).coin(6).movedPlace(1, 1), 1) << "PIC starts the coin anew";
+}
+
 TEST_F(CatalogueTest, LineFormatEdges) {
     ScratchCatalogue scratch("CON 1 docs/english_first.rtf\r\nCST 0 1 Set\r\nPIC 0 7 pics/coin.png\r\n"
                              "YEA 0 1 2002\r\nSTA 0 1 1 Mint\r\nSTA 0 2 1 Other\r\nEXI 0 7  1\r\nCOP 0 7 1 1 -1\r\nEXI 0 7 1 1 KMS\r\nCAT 0 7 1 \r\n");
@@ -202,6 +233,7 @@ TEST_F(CatalogueTest, FailuresNameTheFileOrThePicture) {
         {"COU 40 Nowhere\r\n", false, FileError::SubscriptOutOfRange},
         {"CST 0 1 Set\r\nPIC 0 7 pics/coin.png\r\nEXI 0 7 5000 5000\r\n", false, FileError::SubscriptOutOfRange},
         {"CST 0 1 Set\r\nPIC 0 7 pics/coin.png\r\nYEA 0 99999 1\r\n", false, FileError::Overflow},
+        {"CST 0 1 Set\r\nPIC 0 7 pics/coin.png\r\nMOV 0 7 1 1 500\r\n", false, FileError::SubscriptOutOfRange},
         {"IND -3\r\n", false, FileError::SubscriptOutOfRange},
         {"FRO 9 pics/coin.png\r\n", false, FileError::SubscriptOutOfRange},
     };

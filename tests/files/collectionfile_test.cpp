@@ -248,6 +248,7 @@ TEST_F(CollectionFileTest, RecordsMoveToTheCurrentCatalogue) {
         {"1 0 0", "NUM 0 4 10 1 3", 0, 1, 4, 10, 1, 3},
         {"2 0 0", "NUM 16 0 17 1 2 4", 16, 0, 17, 1, 1, 4},
         {"2 0 0", "NUM 16 0 7 1 2 4", 16, 0, 7, 1, 2, 4},
+        {"1 4 0", "NUM 16 0 7 1 1 4", 16, 0, 7, 1, 2, 4},
     };
     for (const Case& c : cases) {
         Data moved;
@@ -259,6 +260,13 @@ TEST_F(CollectionFileTest, RecordsMoveToTheCurrentCatalogue) {
     loadFixtureCatalogue(hidden, QStringLiteral("collections/migration"));
     load(hidden, "VER 2 0 0\r\nHID 16 0 17 1 2 1\r\n");
     EXPECT_TRUE(coinAt(hidden, 16, 0, 17).hide(1, 2)) << "HID records do not move";
+    // A place the catalogue moved (MOV) takes every kind of record, the hide mark and the note too.
+    Data moved;
+    loadFixtureCatalogue(moved, QStringLiteral("collections/migration"));
+    load(moved, "VER 1 4 0\r\nHID 16 0 7 1 1 1\r\nDUC 16 0 7 1 1 noted\r\n");
+    EXPECT_TRUE(coinAt(moved, 16, 0, 7).hide(1, 2));
+    EXPECT_EQ(coinAt(moved, 16, 0, 7).detailUserComment(1, 2), QStringLiteral("noted"));
+    EXPECT_FALSE(coinAt(moved, 16, 0, 7).hide(1, 1));
 }
 
 TEST_F(CollectionFileTest, TrackingPeriodDecidesWhetherInitialValuesHold) {

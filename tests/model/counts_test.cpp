@@ -164,6 +164,8 @@ TEST_F(CountsTest, SortableNames) {
     additional.setSpecial(false);
     additional.setSecondCommemorative(true);
     EXPECT_EQ(additional.sortableName(), QStringLiteral("2.00 Euro (") + cc + QStringLiteral("/2)"));
+    additional.setNumberInYear(3);
+    EXPECT_EQ(additional.sortableName(), QStringLiteral("2.00 Euro (") + cc + QStringLiteral("/3)"));
     const LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(set.coin(5).sortableName(), QStringLiteral("0,50 Euro"));
 }

@@ -1,5 +1,8 @@
 #include "core/language.h"
+#include "model/countrycoinset.h"
+#include "model/data.h"
 #include "reports/reporttext.h"
+#include "reports/texttable.h"
 #include "support/recorder.h"
 #include "support/guards.h"
 
@@ -26,6 +29,21 @@ TEST_F(ReportTextTest, AlignRightAndCenterTextPadOrKeepTheRightmostCharacters) {
         EXPECT_EQ(alignRight(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.right)) << c.text << c.width;
         EXPECT_EQ(centerText(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.centred)) << c.text << c.width;
     }
+}
+
+TEST_F(ReportTextTest, TextTablesNameACountryByItsShortNameOnlyWhereItsNameIsTooLong) {
+    Data data;
+    countryCoinSet& country = data.countryCoinSetDirect(0);
+    country.setName(0, QStringLiteral("Österreichisch")); // 15 characters once the umlaut is spelt out
+    country.setName(1, QStringLiteral("Vatican City"));
+    country.setName(2, QStringLiteral("Cité du Vatican"));
+    EXPECT_EQ(textTableCountry(country, 0), QStringLiteral("Österreichisch")) << "no short name to take";
+    country.setShortDisplayName(0, QStringLiteral("Österr."));
+    country.setShortDisplayName(1, QStringLiteral("Vatican"));
+    country.setShortDisplayName(2, QStringLiteral("Vatican"));
+    EXPECT_EQ(textTableCountry(country, 0), QStringLiteral("Österr."));
+    EXPECT_EQ(textTableCountry(country, 1), QStringLiteral("Vatican City")) << "twelve characters fit";
+    EXPECT_EQ(textTableCountry(country, 2), QStringLiteral("Vatican"));
 }
 
 TEST_F(ReportTextTest, TranslatedAlignRightPadsButNeverShortens) {

@@ -8,7 +8,8 @@ const QStringList kCoinTags = {QStringLiteral("BPI"), QStringLiteral("LPI"), QSt
                                QStringLiteral("RBP"), QStringLiteral("MOT"), QStringLiteral("MOX"),
                                QStringLiteral("MTI"), QStringLiteral("MTL"), QStringLiteral("CAT"),
                                QStringLiteral("EXI"), QStringLiteral("COP"), QStringLiteral("CPC"),
-                               QStringLiteral("SPE"), QStringLiteral("MSP"), QStringLiteral("SCO")};
+                               QStringLiteral("SPE"), QStringLiteral("MSP"), QStringLiteral("SCO"),
+                               QStringLiteral("MOV")};
 const QStringList kFlagTags = {QStringLiteral("SPE"), QStringLiteral("MSP"), QStringLiteral("SCO")};
 
 } // namespace

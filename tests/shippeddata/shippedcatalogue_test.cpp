@@ -149,6 +149,19 @@ TEST_F(ShippedCatalogue, AtMostTwoNationalCommemorativesPerCountryAndYear) {
     }
 }
 
+TEST_F(ShippedCatalogue, EveryCommemorativeOfACountryHasANameOfItsOwn) {
+    // The lists and reports name a commemorative by its country and this name ("2 € (2025/3)").
+    QHash<QPair<QString, QString>, QString> seen;
+    for (const Commemorative& c : commemoratives(data())) {
+        const QString name = c.theCoin->commemorativeCoinName();
+        const QString title = c.theCoin->motiveTitel(1);
+        const auto key = qMakePair(c.country, name);
+        EXPECT_FALSE(seen.contains(key)) << c.country.toStdString() << " " << name.toStdString() << ": "
+                                         << seen.value(key).toStdString() << " and " << title.toStdString();
+        seen.insert(key, title);
+    }
+}
+
 TEST_F(ShippedCatalogue, EveryCoinSetOfACountryHasTheSameYearsAndMints) {
     for (int i = 0; i < data().getNumberOfCountries(); ++i) {
         countryCoinSet& country = data().countryCoinSetDirect(i);

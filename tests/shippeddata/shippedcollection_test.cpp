@@ -1,8 +1,10 @@
 // A collection saved with an earlier shipped catalogue must load into today's with every count in the coin it
-// was entered for: the catalogue may add coins, variants and stamping places, but never renumber them.
-// The fixture is a Profi collection that the program saved from catalogue 2026.1: every variant has a count
-// and a note naming the coin (country, year, face value in cents, the mint mark where the country has them,
-// and the English title of a commemorative).
+// was entered for: the catalogue may add coins, variants and stamping places, but never renumber them, and a
+// variant that moved to the stamping place of its mint takes its records along (MOV lines).
+// The fixtures are Profi collections that the program saved from catalogue 2026.1, as first shipped and after
+// the third pass over its facts (one stamping place per country without mint letters): every variant has a
+// count and a note naming the coin (country, year, face value in cents, the mint mark where the country has
+// them, and the English title of a commemorative).
 
 #include "shippedload.h"
 
@@ -61,30 +63,34 @@ int noteLines(const QString& path) {
     return n;
 }
 
-TEST(ShippedCollection, ACollectionOfTheFormerCatalogueKeepsEveryCountInItsCoin) {
-    ShippedCatalogueLoad load;
-    ASSERT_TRUE(load.error().isEmpty()) << load.error().toStdString();
-    Data& data = load.data();
-    const LanguageGuard english(1, 1);
-    const QString path = fixturePath(QStringLiteral("collections/catalogue2026_1/cbk_user.dat"));
-    QuietCollectionLoad observer;
-    ASSERT_EQ(loadUserData(data, path, observer), 25);
-    EXPECT_TRUE(data.professional());
+TEST(ShippedCollection, CollectionsOfFormerCataloguesKeepEveryCountInItsCoin) {
+    for (const char* fixture :
+         {"collections/catalogue2026_1/cbk_user.dat", "collections/catalogue2026_1_pass3/cbk_user.dat"}) {
+        SCOPED_TRACE(fixture);
+        ShippedCatalogueLoad load;
+        ASSERT_TRUE(load.error().isEmpty()) << load.error().toStdString();
+        Data& data = load.data();
+        const LanguageGuard english(1, 1);
+        const QString path = fixturePath(QString::fromLatin1(fixture));
+        QuietCollectionLoad observer;
+        ASSERT_EQ(loadUserData(data, path, observer), 25);
+        EXPECT_TRUE(data.professional());
 
-    int notes = 0;
-    forEachCell(data, [&](countryCoinSet& country, int k, int c, const coin& theCoin, int y, int s) {
-        const QString note = theCoin.detailUserComment(y, s);
-        if (note.isEmpty())
-            return;
-        ++notes;
-        const std::string where = note.toStdString() + " (coin set " + std::to_string(k) + ", coin " +
-                                  std::to_string(c) + ", year " + std::to_string(y) + ", place " +
-                                  std::to_string(s) + ")";
-        EXPECT_TRUE(theCoin.exists(y, s)) << "the count is no longer shown: " << where;
-        EXPECT_GT(theCoin.numbers(y, s), 0) << where;
-        EXPECT_EQ(noteOf(country, country.coinset(k), c, y, s), expectedNote(note)) << where;
-    });
-    EXPECT_EQ(notes, noteLines(path)) << "every noted variant of the collection is read into a cell";
+        int notes = 0;
+        forEachCell(data, [&](countryCoinSet& country, int k, int c, const coin& theCoin, int y, int s) {
+            const QString note = theCoin.detailUserComment(y, s);
+            if (note.isEmpty())
+                return;
+            ++notes;
+            const std::string where = note.toStdString() + " (coin set " + std::to_string(k) + ", coin " +
+                                      std::to_string(c) + ", year " + std::to_string(y) + ", place " +
+                                      std::to_string(s) + ")";
+            EXPECT_TRUE(theCoin.exists(y, s)) << "the count is no longer shown: " << where;
+            EXPECT_GT(theCoin.numbers(y, s), 0) << where;
+            EXPECT_EQ(noteOf(country, country.coinset(k), c, y, s), expectedNote(note)) << where;
+        });
+        EXPECT_EQ(notes, noteLines(path)) << "every noted variant of the collection is read into a cell";
+    }
 }
 
 } // namespace

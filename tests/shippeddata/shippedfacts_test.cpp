@@ -7,6 +7,7 @@
 #include "files/translations.h"
 #include "model/countrycoinset.h"
 #include "reports/reporttext.h"
+#include "reports/texttable.h"
 
 #include <QFile>
 #include <QHash>
@@ -134,8 +135,50 @@ TEST_F(ShippedFacts, RegularCoinsCarryTheMintOfTheirYearNeverACommemorativesMint
     }
 }
 
+// A country without mint letters has one stamping place per mint: regular coins stand in the mint of their
+// year, a commemorative in its own mint, and a mint that struck only commemoratives holds no regular coin.
+TEST_F(ShippedFacts, EveryMintIsAStampingPlaceHoldingOnlyWhatItStruck) {
+    struct Case {
+        const char* country;
+        const char* mint;
+        QList<int> regular, commemoratives;
+    };
+    const Case cases[] = {
+        {"MT", "Paris", {2008, 2016, 2017, 2018, 2019, 2020, 2021}, {2016, 2017, 2018, 2019, 2020, 2021}},
+        {"EE", "Vilnius", {}, {2017, 2018, 2021}},
+        {"LV", "Baden-Württ.", {}, {2015}},
+        {"LV", "Utrecht", {}, {2019}},
+        {"LV", "Stuttgart", {2014}, {2014}},
+        {"CY", "Utrecht", {}, {2009}},
+        {"CY", "Athens", {2010, 2011, 2012, 2013, 2014, 2015, 2016, 2017, 2018}, {2012, 2015, 2017, 2024}},
+        {"LU", "Paris", {2007, 2008}, {2007, 2008, 2023}},
+        {"SI", "Vantaa", {2007}, {2007}},
+    };
+    for (const Case& c : cases) {
+        countryCoinSet* found = country(QString::fromLatin1(c.country));
+        ASSERT_TRUE(found) << c.country;
+        coinset& first = found->coinset(0);
+        int place = 0;
+        for (int s = 1; s <= first.numberOfStampPlaces(); ++s)
+            place = first.stampPlace(s, 1) == QString::fromUtf8(c.mint) ? s : place;
+        ASSERT_GT(place, 0) << c.country << " has no place " << c.mint;
+        QSet<int> regular, commemoratives;
+        for (int k = 0; k < found->getNumberOfCoinSets(); ++k) {
+            coinset& set = found->coinset(k);
+            for (int n = 0; n < set.coinSlots(); ++n)
+                for (int y = 1; y <= set.numberOfYears(); ++y)
+                    if (set.coin(n).exists(y, place))
+                        (n < 8 ? regular : commemoratives).insert(set.year(y).toInt());
+        }
+        EXPECT_EQ(regular, QSet<int>(c.regular.begin(), c.regular.end())) << c.country << " " << c.mint;
+        EXPECT_EQ(commemoratives, QSet<int>(c.commemoratives.begin(), c.commemoratives.end()))
+            << c.country << " " << c.mint;
+    }
+}
+
 // The text swap lists show a country in 12 characters and a mint in 16, right-aligned and cut from the left,
-// after the German umlauts are spelt out; a mint without a documented name is no word that reads as a name.
+// after the German umlauts are spelt out (a country whose name is longer by its short name); a mint without a
+// documented name is no word that reads as a name.
 TEST_F(ShippedFacts, NoListCutsAMintOrACountryNameInAnyShippedLanguage) {
     const QSet<QString> genericWords = {QStringLiteral("Mint"),  QStringLiteral("Prägestätte"),
                                         QStringLiteral("Atelier"), QStringLiteral("Zecca"),
@@ -144,14 +187,14 @@ TEST_F(ShippedFacts, NoListCutsAMintOrACountryNameInAnyShippedLanguage) {
         setSecondLanguage(l);
         for (int i = 0; i < data().getNumberOfCountries(); ++i) {
             countryCoinSet& c = data().countryCoinSetDirect(i);
-            const QString name = transliterateUmlauts(c.name(l));
-            EXPECT_LE(name.size(), 12) << name.toStdString() << " language " << l;
+            const QString name = transliterateUmlauts(textTableCountry(c, l));
+            EXPECT_LE(name.size(), kTextCountryWidth) << name.toStdString() << " language " << l;
             for (int k = 0; k < c.getNumberOfCoinSets(); ++k) {
                 coinset& set = c.coinset(k);
                 for (int s = 1; s <= set.numberOfStampPlaces(); ++s)
                     for (int y = 0; y <= set.numberOfYears(); ++y) {
                         const QString mint = transliterateUmlauts(set.getStampPlace(s, y, l));
-                        EXPECT_LE(mint.size(), 16) << c.countryCode().toStdString() << " " << mint.toStdString()
+                        EXPECT_LE(mint.size(), kTextMintWidth) << c.countryCode().toStdString() << " " << mint.toStdString()
                                                    << " language " << l;
                         EXPECT_FALSE(genericWords.contains(set.getShortStampPlace(s, y, l)))
                             << c.countryCode().toStdString() << " " << mint.toStdString() << " language " << l;
@@ -174,16 +217,19 @@ TEST_F(ShippedFacts, EveryCommemorativeOf2026InTheFactsIsInTheCatalogue) {
         const int y = yearIndex(set, 2026);
         const QString title = row.value(QStringLiteral("title_en"));
         const coin* match = nullptr;
-        for (int n = 8; n < set.coinSlots(); ++n) {
-            if (set.coin(n).exists(y, 1) && set.coin(n).motiveTitel(1).left(20) == title.left(20))
-                match = &set.coin(n);
-        }
+        int place = 0;
+        for (int n = 8; n < set.coinSlots(); ++n)
+            for (int s = 1; s <= set.numberOfStampPlaces(); ++s)
+                if (!match && set.coin(n).exists(y, s) && set.coin(n).motiveTitel(1).left(20) == title.left(20)) {
+                    match = &set.coin(n);
+                    place = s;
+                }
         ASSERT_TRUE(match) << code.toStdString() << " 2026: " << title.toStdString();
         const bool issued = row.value(QStringLiteral("status")) == QLatin1String("issued");
         EXPECT_EQ(match->motive(1).contains(QStringLiteral("announced for")), !issued) << title.toStdString();
         const QString volume = row.value(QStringLiteral("volume"));
         if (code != QLatin1String("de")) {
-            EXPECT_EQ(match->copies(y, 1), volume.isEmpty() ? -1 : volume.toInt()) << title.toStdString();
+            EXPECT_EQ(match->copies(y, place), volume.isEmpty() ? -1 : volume.toInt()) << title.toStdString();
         }
     }
     for (auto it = perCountry.begin(); it != perCountry.end(); ++it) {

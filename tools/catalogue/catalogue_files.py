@@ -41,23 +41,11 @@ LIST_NAMES = sources.mint_list_names()
 
 
 def place_name(country, place, mint_names, lang):
-    """The name of a stamping place as the lists show it (see phrases.mint_name); mint_names is kept for the
-    callers that also write the institution's name."""
+    """The name of a stamping place as the lists show it (see phrases.mint_name), or the word for an
+    undocumented mint; mint_names is kept for the callers that also write the institution's name."""
     if place.mint:
         return phrases.mint_name(LIST_NAMES[place.mint][lang], place.mark)
-    if model.single_place_is_constant(country):
-        return phrases.mint_name(LIST_NAMES[model.regular_mints(country, country.first_year)[0]][lang])
-    return phrases.MINT_OF_THE_YEAR[lang]
-
-
-def year_place_names(country, mint_names, lang):
-    """{year: name} of the single stamping place of a country whose mint changed; empty when it did not. Only
-    the mints of the regular coins name a year: a mint that struck a commemorative alone is named in that
-    coin's text, never in the place the year's regular coins share."""
-    if country.uses_marks or model.single_place_is_constant(country):
-        return {}
-    return {year: phrases.year_mint_name([LIST_NAMES[m][lang] for m in model.regular_mints(country, year)], lang)
-            for year in country.years}
+    return phrases.UNDOCUMENTED_MINT[lang]
 
 
 def coinset_name(coinset, lang):
@@ -186,9 +174,12 @@ def _place_lines(out, country, k, mint_names, languages):
     for s, place in enumerate(model.places(country), 1):
         for n, lang in languages:
             out.add('STA', k, s, n, place_name(country, place, mint_names, lang))
-    for n, lang in languages:
-        for year, name in year_place_names(country, mint_names, lang).items():
-            out.add('STP', k, 1, country.year_index(year), n, name)
+
+
+def _move_lines(out, country, k, c, years, place_of):
+    """MOV lines: where a collection saved with an earlier catalogue keeps counts of coin c in another place."""
+    for year, old, new in model.place_moves(country, k, c, years, place_of):
+        out.add('MOV', k, c, country.year_index(year), old, new)
 
 
 def _country_lines(out, country, mint_names):
@@ -209,6 +200,7 @@ def _country_lines(out, country, mint_names):
                     kms = ' KMS' if (c, year) in coinset.sets_only else ''
                     out.append(f'EXI {k} {c} {country.year_index(year)} {s}{kms}')
                     out.add('COP', k, c, country.year_index(year), s, country.cells.get((k, c, year, s), (-1,))[0])
+            _move_lines(out, country, k, c, years, lambda year: model.regular_places(country, year, c))
         _regular_remark_lines(out, country, k, phrases.MAIN_LANGUAGES)
 
 
@@ -274,12 +266,15 @@ def _commemorative_lines(out, country, coin, mint_names):
     if coin.maybe_special:
         out.add('MSP', 0, c)
     if coin.second:
-        out.add('SCO', 0, c)
+        # A third national coin of the year and later ones carry their number ("2025/3"); the second stays
+        # "SCO k c", as every catalogue before wrote it.
+        out.add('SCO', 0, c, *([coin.national_index + 1] if coin.national_index >= 2 else []))
     y = country.year_index(coin.year)
     places = model.commemorative_places(country, coin)
     for s in places:
         out.add('EXI', 0, c, y, s)
         out.add('COP', 0, c, y, s, coin.volume if len(places) == 1 else -1)
+    _move_lines(out, country, 0, c, [coin.year], lambda year: places)
     _commemorative_texts(out, country, coin, mint_names, phrases.MAIN_LANGUAGES)
     out.add('BPI', 0, c, coin_picture(country.code, 0, c, '_grey'))
     out.add('LPI', 0, c, coin_picture(country.code, 0, c, '_large'))

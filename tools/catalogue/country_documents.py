@@ -232,22 +232,24 @@ ONE_MINT_AND_OTHERS = {
           'onderscheidt.',
 }
 BY_YEAR = {
-    'de': 'Der Katalog unterscheidet die Münzen des Landes nicht nach Prägestätten: Die Varianten unterscheiden '
-          'sich nur im Jahrgang. Er führt eine einzige Prägestätte, benannt nach der Prägestätte des jeweiligen '
-          'Jahres, soweit die Quellen sie belegen.',
-    'en': "The catalogue does not tell the country's coins apart by mint: its variants differ by year only. It "
-          'lists a single mint, named after the mint of each year as far as the sources document it.',
-    'fr': "Le catalogue ne distingue pas les pièces du pays selon l'atelier\u00a0: les variantes ne diffèrent que "
-          "par le millésime. Il ne compte qu'un atelier, qui porte le nom de l'atelier de chaque année, dans la "
-          'mesure où les sources le documentent.',
-    'it': 'Il catalogo non distingue le monete del paese per zecca: le varianti differiscono solo per l\'anno. '
-          'Registra una sola zecca, che porta il nome della zecca di ciascun anno, per quanto le fonti la '
-          'documentano.',
-    'es': 'El catálogo no distingue las monedas del país por ceca: las variantes solo difieren en el año. Registra '
-          'una sola ceca, con el nombre de la ceca de cada año en la medida en que las fuentes la documentan.',
-    'nl': 'De catalogus onderscheidt de munten van het land niet naar munthuis: de varianten verschillen alleen in '
-          'jaartal. Hij kent één munthuis, genoemd naar het munthuis van elk jaar, voor zover de bronnen dat '
-          'vastleggen.',
+    'de': 'Der Katalog führt jede Prägestätte, die Münzen des Landes geprägt hat, als eigene Prägestätte mit den '
+          'Münzen, die sie geprägt hat; da jedes Jahr nur eine Prägestätte hatte, bleibt es bei einer Variante je '
+          'Jahrgang. Münzen, deren Prägestätte die Quellen nicht belegen, stehen unter „unbekannt“.',
+    'en': "The catalogue lists every mint that struck the country's coins as a mint of its own, with the coins it "
+          'struck; as each year had a single mint, there is still one variant per year. Coins whose mint the '
+          'sources do not document stand under \u201cunknown\u201d.',
+    'fr': "Le catalogue compte chaque atelier qui a frappé des pièces du pays comme un atelier distinct, avec les "
+          "pièces qu'il a frappées\u00a0; comme chaque année n'a eu qu'un atelier, il reste une variante par "
+          "millésime. Les pièces dont les sources ne documentent pas l'atelier figurent sous «\u00a0inconnu\u00a0».",
+    'it': 'Il catalogo registra ogni zecca che ha coniato monete del paese come zecca a sé, con le monete che ha '
+          'coniato; poiché ogni anno ha avuto una sola zecca, resta una variante per anno. Le monete di cui le '
+          'fonti non documentano la zecca figurano sotto «sconosciuta».',
+    'es': 'El catálogo registra cada ceca que acuñó monedas del país como una ceca propia, con las monedas que '
+          'acuñó; como cada año tuvo una sola ceca, sigue habiendo una variante por año. Las monedas cuya ceca no '
+          'documentan las fuentes figuran como «desconocida».',
+    'nl': 'De catalogus kent elk munthuis dat munten van het land sloeg als een eigen munthuis, met de munten die '
+          'het sloeg; omdat elk jaar één munthuis had, blijft het bij één variant per jaar. Munten waarvan de '
+          'bronnen het munthuis niet vastleggen, staan onder \u2018onbekend\u2019.',
 }
 
 

@@ -482,7 +482,7 @@ def _regular_cells(country, mintages, no_circulation):
             for s in regular_places(country, year, c):
                 country.cells[(k, c, year, s)] = (-1, [('all_mints', copies)])
             continue
-        s = marks[mark] if country.uses_marks else 1
+        s = marks[mark] if country.uses_marks else regular_places(country, year, c)[0]
         if s not in regular_places(country, year, c):
             raise ValueError(f'{code} {year} coin {c}: mint {mark} has no such variant')
         country.cells[(k, c, year, s)] = (copies, remarks)
@@ -583,13 +583,12 @@ def _check_euro_facts(countries):
 
 
 # ---------------------------------------------------------------------------------------------------
-# Stamping places. A country whose mints are told apart by letters gets one stamping place per mint; every
-# other country gets a single stamping place whose name changes with the year where its mint changed (the
-# variants of such a country differ by year only, so one place keeps the years table compact).
+# Stamping places: one per mint letter where the letters tell the coins apart, else one per mint that struck
+# the country's coins, each holding only the variants it struck (see places).
 
 @dataclass
 class Place:
-    mint: str            # mint id, or '' for the single place of a country without letters
+    mint: str            # mint id, or '' for the place of the coins whose mint is undocumented
     mark: str
     years: set           # years in which regular coins of this place exist
     letters: set = field(default_factory=set)   # coin indexes carrying the mark, where only some do (Greece 2002)
@@ -619,18 +618,42 @@ def commemorative_mints(country, coin):
 
 
 def places(country):
+    """The stamping places of a country, 1-based in this order. A country with letters has one per letter
+    (Germany; Greece's Athens and the letters of 2002). Every other country has one per mint that struck its
+    coins: the mints of its regular coins in the order of their first year, then the mints that struck only
+    commemoratives, then a place for the coins whose mint is undocumented where there are any. Place 1 is the
+    mint of the first year: catalogue 2026.1 had this one place only (see place_moves)."""
     if country.uses_marks:
         return [Place(m.mint, m.mark, set(m.years), GREEK_LETTERS.get(m.mark, set()) if country.code == 'gr' else set())
                 for m in country.mints]
-    return [Place('', '', set(country.years))]
+    years, first = {}, {}
+    for year in country.years:
+        years.setdefault(_single_mint(country, regular_mints(country, year), year), set()).add(year)
+    for coin in sorted(country.commemoratives, key=lambda coin: coin.year):
+        mint = _commemorative_mint(country, coin)
+        years.setdefault(mint, set())
+        first.setdefault(mint, coin.year)
+    order = sorted(years, key=lambda mint: (mint == '', not years[mint], min(years[mint] or {first[mint]})))
+    return [Place(mint, '', years[mint]) for mint in order]
+
+
+def _single_mint(country, mints, year):
+    if len(mints) > 1:
+        raise ValueError(f'{country.code} {year}: two mints without a mark are not told apart')
+    return mints[0] if mints else ''
+
+
+def _commemorative_mint(country, coin):
+    return _single_mint(country, commemorative_mints(country, coin), coin.year)
 
 
 def regular_places(country, year, c):
     """Stamping place indexes (1-based) of a year's regular coin c. Every German mint strikes every
     denomination each year; Greece strikes in Athens (no letter), and in 2002 part of each denomination abroad
-    with the letter that greece_2002_letters.csv names for it."""
+    with the letter that greece_2002_letters.csv names for it. A country without letters strikes a year's coin
+    in the year's mint."""
     if not country.uses_marks:
-        return [1]
+        return [s for s, p in enumerate(places(country), 1) if year in p.years]
     return [s for s, p in enumerate(places(country), 1)
             if year in p.years and (not p.letters or c in p.letters) and (country.code != 'gr' or not p.mark or p.letters)]
 
@@ -644,6 +667,16 @@ def single_place_is_constant(country):
 def commemorative_places(country, coin):
     """Stamping place indexes (1-based) in which a commemorative coin exists."""
     if not country.uses_marks:
-        return [1]
+        mint = _commemorative_mint(country, coin)
+        return [s for s, p in enumerate(places(country), 1) if p.mint == mint]
     struck = commemorative_mints(country, coin)
     return [s for s, p in enumerate(places(country), 1) if p.mint in struck and not p.letters]
+
+
+def place_moves(country, k, c, years, place_of):
+    """(year, from, to) of the variants of coin c in coin set k that catalogue 2026.1 kept in place 1 of a
+    country without letters and that now stand in the place of their mint: a collection saved then holds their
+    counts in place 1, and the reader moves them (MOV)."""
+    if country.uses_marks:
+        return []
+    return [(year, 1, s) for year in years for s in place_of(year) if s != 1]

@@ -191,9 +191,6 @@ def issue_date_phrase(date, lang):
 # does not read it as the name of a mint.
 UNDOCUMENTED_MINT = {'de': 'unbekannt', 'en': 'unknown', 'fr': 'inconnu', 'it': 'sconosciuta', 'es': 'desconocida',
                      'nl': 'onbekend'}
-# The name of the one stamping place of a country whose mint changed, for a year without a name of its own.
-MINT_OF_THE_YEAR = {'de': 'je nach Jahr', 'en': 'by year', 'fr': "selon l'année", 'it': "secondo l'anno",
-                    'es': 'según el año', 'nl': 'per jaar'}
 # How many characters the text swap lists give a mint and a country (right-aligned, cut from the left).
 LIST_MINT_WIDTH = 16
 LIST_COUNTRY_WIDTH = 12
@@ -208,12 +205,6 @@ def mint_name(list_name, mark=''):
     ("Utrecht"); its first word is the short name (the mark or the place). The institution's full name stands
     in the country document."""
     return f'{mark} ({list_name})' if mark else list_name
-
-
-def year_mint_name(regular, lang):
-    """The name of the one stamping place of a country without mint marks for one year: the list names of
-    the mints that struck the year's regular coins, or the word for an undocumented mint."""
-    return '/'.join(regular) if regular else UNDOCUMENTED_MINT[lang]
 
 
 # ---------------------------------------------------------------------------------------------------

@@ -17,6 +17,12 @@ import canvas
 
 # Subject words, tried in this order; the first matching pattern decides.
 KEYWORDS = [
+    (r"eiffel", "eiffel"),
+    (r"thermopyl|sparta|leonidas|hoplite|helmet", "helmet"),
+    (r"mouflon|ram\b|ibex|chamois", "mouflon"),
+    (r"marten|weasel|ermine|squirrel", "marten"),
+    (r"rider|horseman|madara|vytis|knight", "rider"),
+    (r"(?:his|her) (?:monogram|cipher|initials)", "cipher"),
     (r"currency|coinage|numismat|lottery", "euro"),
     (r"united nations|world food|world aids|international year|circumnavigation|timor|atlantic|"
      r"development|global|unesco world|earth", "globe"),
@@ -44,12 +50,12 @@ KEYWORDS = [
     (r"bridge|aqueduct", "bridge"),
     (r"ship|boat|sail|navy|fleet|maritime|harbour|port\b|voyage|explor|caravel", "ship"),
     (r"eagle|bird|owl|swan|stork|dove|falcon|hawk|crane|swallow|nightingale|rooster", "bird"),
-    (r"lion|mouflon|marten|horse|bear|wolf|lynx|deer|bull|ox\b|animal|dog|cat\b|fish|rider|knight|vytis", "animal"),
+    (r"lion|horse|bear|wolf|lynx|deer|bull|ox\b|animal|dog|cat\b|fish", "animal"),
     (r"harp", "harp"),
     (r"cross\b|crusade|order of", "cross"),
     (r"arms|coat of|shield|seal|heraldic|emblem|monogram|crest", "shield"),
-    (r"oak|twig|leaf|leaves|branch|olive", "twig"),
     (r"tree|forest|wood\b|plant|garden|vine", "tree"),
+    (r"oak|twig|leaf|leaves|branch|olive", "twig"),
     (r"flower|rose|tulip|edelweiss|gentian|cornflower|lily|poppy|carnation|cloudberry|blossom", "flower"),
     (r"map\b|island|region|province|county|land\b|state\b|states|federal state|latgale|vidzeme|kurzeme|"
      r"zemgale|sēlija|selija|valley|lake|river|sea\b|coast|danube|rhine|baltic", "map"),
@@ -62,6 +68,7 @@ KEYWORDS = [
      r"volunteer|red cross|unicef|refugee|workers|women|girls|humanity|dialogue|human", "people"),
     (r"heart|love|mercy|peace|friendship|unity|union|democracy|freedom|liberty|independence|"
      r"republic|revolution|restoration|sovereign|statehood|reunification", "hands"),
+    (r"saint\b|st\.? |paisius|monk|hermit|apostle|evangelist", "saint"),
     (r"king|queen|prince|princess|duke|duchess|pope|saint|st\.|bishop|emperor|president|effigy|"
      r"portrait|birthday|after death|anniversary of the death|poet|writer|painter|artist|philosopher|"
      r"author|composer|born|death|accession|wedding|marriage|reign|throne|head of state|sede vacante|"
@@ -75,7 +82,8 @@ KEYWORDS = [
 
 EMBLEMS = ("globe", "portrait", "book", "euro", "flag", "cap", "church", "castle", "gate", "temple", "bridge", "ship",
            "bird", "animal", "harp", "cross", "shield", "twig", "tree", "flower", "map", "mountain", "music",
-           "flame", "atom", "people", "hands", "star", "wheel", "monogram")
+           "flame", "atom", "people", "hands", "star", "wheel", "eiffel", "helmet", "mouflon", "marten", "rider",
+           "cipher", "saint", "monogram")
 
 
 def classify(text: str) -> str:
@@ -85,6 +93,13 @@ def classify(text: str) -> str:
         if re.search(r"\b(?:" + pattern + ")", lowered):
             return emblem
     return "monogram"
+
+
+def ruler_initial(title: str) -> str:
+    """The initial of the ruler a coin-set title names ("Prince Albert II" -> "A"), for a monogram."""
+    words = [w for w in re.findall(r"[^\W\d_]+", title)
+             if w.lower() not in ("prince", "princess", "king", "queen", "grand", "duke", "pope", "his", "her")]
+    return words[0][:1].upper() if words else ""
 
 
 def seed_of(*parts) -> int:
@@ -508,6 +523,102 @@ def wheel(pen: Pen, seed: int) -> None:
         pen.line([(0, 0), (0.24 * math.cos(a), 0.24 * math.sin(a))], 0.04)
 
 
+def saint(pen: Pen, seed: int) -> None:
+    """A bearded figure in a monk's hood before a halo."""
+    pen.ellipse(0.02, -0.16, 0.34, 0.34)
+    pen.ellipse(0.02, -0.16, 0.3, 0.3, fill=0)
+    pen.poly([(-0.4, 0.5), (-0.3, 0.12), (-0.18, -0.26), (0.02, -0.42), (0.22, -0.26), (0.34, 0.12),
+              (0.44, 0.5)])                                                   # hood and habit
+    pen.ellipse(0.02, -0.12, 0.14, 0.18, fill=0)                              # the face in the hood
+    pen.ellipse(0.02, -0.14, 0.11, 0.14)
+    pen.poly([(-0.1, -0.04), (0.14, -0.04), (0.1, 0.2), (0.02, 0.28), (-0.06, 0.2)])   # beard
+    for x in (-0.03, 0.07):
+        pen.ellipse(x, -0.17, 0.018, 0.012, fill=0)                           # eyes
+    pen.line([(-0.22, 0.3), (-0.04, 0.44)], 0.03, fill=0)                     # folds of the habit
+    pen.line([(0.26, 0.3), (0.08, 0.44)], 0.03, fill=0)
+
+
+def eiffel(pen: Pen, seed: int) -> None:
+    """A lattice tower on four legs with an arch between them, two platforms and a spire."""
+    pen.poly([(-0.4, 0.46), (-0.2, 0.46), (-0.08, 0.06), (0.08, 0.06), (0.2, 0.46), (0.4, 0.46),
+              (0.2, 0.06), (0.06, -0.3), (0.03, -0.44), (-0.03, -0.44), (-0.06, -0.3), (-0.2, 0.06)])
+    pen.poly(pen.arc_points(0, 0.46, 0.2, 0.26, 180, 360), fill=0)            # the arch
+    pen.rect(-0.28, 0.02, 0.28, 0.08)                                         # first platform
+    pen.rect(-0.12, -0.18, 0.12, -0.14)                                       # second platform
+    pen.rect(-0.015, -0.56, 0.015, -0.44)                                     # spire
+    for i in range(4):                                                        # lattice
+        y = -0.1 + i * 0.04
+        pen.line([(-0.05 - 0.02 * i, y), (0.05 + 0.02 * i, y + 0.04)], 0.01, fill=0)
+        pen.line([(0.05 + 0.02 * i, y), (-0.05 - 0.02 * i, y + 0.04)], 0.01, fill=0)
+
+
+def helmet(pen: Pen, seed: int) -> None:
+    """A hoplite helmet in profile: dome, cheek guard and nose guard, with a crest."""
+    pen.poly([(-0.34, 0.42), (-0.36, 0.0)] + pen.arc_points(0, -0.02, 0.36, 0.34, 180, 360)[1:] +
+             [(0.36, 0.16), (0.26, 0.3), (0.2, 0.44), (0.0, 0.44), (0.02, 0.16), (-0.12, 0.16), (-0.14, 0.42)])
+    pen.poly([(-0.12, 0.0), (0.2, 0.0), (0.22, 0.1), (-0.12, 0.1)], fill=0)  # eye slit
+    pen.line([(-0.36, -0.3), (-0.1, -0.5), (0.2, -0.5), (0.46, -0.2), (0.5, 0.1)], 0.09)   # crest
+    for i in range(6):
+        x = -0.28 + i * 0.12
+        pen.line([(x, -0.38 - 0.06 * math.sin(i)), (x + 0.04, -0.52)], 0.015, fill=0)
+
+
+def mouflon(pen: Pen, seed: int) -> None:
+    """A wild sheep with a curled horn, standing on a rock."""
+    pen.ellipse(0.06, 0.04, 0.3, 0.15)                                        # body
+    pen.poly([(-0.16, 0.0), (-0.3, -0.2), (-0.2, -0.26), (-0.06, -0.04)])    # neck
+    pen.poly([(-0.28, -0.3), (-0.46, -0.16), (-0.42, -0.1), (-0.22, -0.18)])  # muzzle
+    pen.ellipse(-0.24, -0.24, 0.09, 0.08)                                     # head
+    horn = [(-0.18 + 0.16 * math.cos(math.radians(a)) * (1 - a / 900),
+             -0.28 + 0.16 * math.sin(math.radians(a)) * (1 - a / 900)) for a in range(-150, 240, 15)]
+    pen.line(horn, 0.07)
+    pen.line(horn, 0.02, fill=0)
+    for x in (-0.14, -0.04, 0.2, 0.3):
+        pen.rect(x - 0.025, 0.12, x + 0.025, 0.38)
+    pen.poly([(-0.5, 0.46), (-0.36, 0.36), (0.4, 0.36), (0.5, 0.46)])         # rock
+    pen.ellipse(-0.26, -0.25, 0.015, 0.015, fill=0)
+
+
+def marten(pen: Pen, seed: int) -> None:
+    """A slender long-bodied animal on a branch, with round ears and a long bushy tail."""
+    pen.line([(-0.5, 0.3), (0.5, 0.18)], 0.05)                                # branch
+    pen.poly([(-0.36, -0.02), (-0.1, -0.1), (0.2, -0.06), (0.32, 0.02), (0.24, 0.12), (-0.1, 0.1),
+              (-0.34, 0.1)])                                                  # long low body
+    pen.poly([(-0.36, -0.02), (-0.5, -0.12), (-0.46, 0.02), (-0.34, 0.1)])   # pointed head
+    for x in (-0.38, -0.3):
+        pen.ellipse(x, -0.1, 0.035, 0.035)                                    # round ears
+    for x, y in ((-0.26, 0.1), (-0.16, 0.1), (0.16, 0.1), (0.24, 0.08)):
+        pen.rect(x - 0.025, y, x + 0.025, y + 0.16)                           # short legs
+    pen.poly([(0.28, -0.02), (0.42, -0.18), (0.5, -0.36), (0.44, -0.4), (0.34, -0.24), (0.26, 0.06)])   # tail
+    pen.ellipse(-0.41, -0.03, 0.015, 0.015, fill=0)
+
+
+def rider(pen: Pen, seed: int) -> None:
+    """A horseman with a spear on a walking horse."""
+    pen.ellipse(0.06, 0.06, 0.26, 0.13)                                       # horse's body
+    pen.poly([(-0.14, 0.02), (-0.3, -0.2), (-0.22, -0.26), (-0.06, -0.04)])   # neck
+    pen.poly([(-0.3, -0.26), (-0.46, -0.1), (-0.4, -0.06), (-0.22, -0.18)])   # head
+    for x, lift in ((-0.12, 0.0), (-0.04, -0.06), (0.18, 0.0), (0.26, -0.04)):
+        pen.line([(x, 0.14), (x - lift, 0.3), (x + lift * 0.5, 0.44)], 0.035)  # legs
+    pen.line([(0.3, 0.02), (0.44, 0.16), (0.44, 0.3)], 0.035)                 # tail
+    pen.poly([(0.0, 0.02), (0.1, 0.02), (0.12, -0.2), (0.02, -0.2)])          # rider's body
+    pen.ellipse(0.06, -0.27, 0.06, 0.06)                                      # rider's head
+    pen.line([(0.06, 0.0), (-0.02, 0.16)], 0.035)                             # rider's leg
+    pen.line([(0.3, -0.46), (-0.3, 0.3)], 0.02)                               # spear
+    pen.ellipse(-0.38, -0.17, 0.015, 0.015, fill=0)
+
+
+def cipher(pen: Pen, seed: int, text: str = "") -> None:
+    """A ruler's monogram: two mirrored letters under a crown."""
+    fnt = canvas.fit_font(text or "A", pen.size * 0.5, int(pen.size * 0.62), "serif-bold")
+    for dx in (-0.09, 0.09):
+        canvas.text_centred(pen.draw, pen.cx + dx * pen.size, pen.cy + 0.1 * pen.size, text or "A", fnt)
+    pen.rect(-0.22, -0.28, 0.22, -0.22)
+    for i in range(5):
+        pen.poly([(-0.22 + i * 0.11, -0.28), (-0.17 + i * 0.11, -0.44), (-0.11 + i * 0.11, -0.28)])
+        pen.ellipse(-0.17 + i * 0.11, -0.45, 0.025, 0.025)
+
+
 def monogram(pen: Pen, seed: int, text: str = "") -> None:
     pen.ellipse(0, 0, 0.48, 0.48)
     pen.ellipse(0, 0, 0.43, 0.43, fill=0)
@@ -520,7 +631,8 @@ DRAWERS = {
     "castle": castle, "gate": gate, "temple": temple, "bridge": bridge, "ship": ship, "bird": bird,
     "animal": animal, "harp": harp, "cross": cross, "shield": shield, "twig": twig, "tree": tree,
     "flower": flower, "map": map_blob, "mountain": mountain, "music": music, "flame": flame, "atom": atom,
-    "people": people, "hands": hands, "star": star, "wheel": wheel,
+    "people": people, "hands": hands, "star": star, "wheel": wheel, "eiffel": eiffel, "helmet": helmet,
+    "mouflon": mouflon, "marten": marten, "rider": rider, "saint": saint,
 }
 
 
@@ -528,5 +640,7 @@ def draw_emblem(mask, emblem: str, cx: float, cy: float, size: float, seed: int,
     pen = Pen(ImageDraw.Draw(mask), cx, cy, size, mirror=bool(seed & 8))
     if emblem == "monogram":
         monogram(pen, seed, monogram_text)
+    elif emblem == "cipher":
+        cipher(pen, seed, monogram_text[:1])
     else:
         DRAWERS[emblem](pen, seed)

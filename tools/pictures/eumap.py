@@ -26,6 +26,7 @@ PLACES = {
     "mt": (2.5, 7), "cy": (6, 7),
 }
 SMALL = ("mc", "sm", "va", "ad", "lu", "mt")
+WITHOUT_EURO_SHOWN = tuple(code for code in facts.WITHOUT_EURO if code in PLACES)
 
 YEAR_COLOURS = {
     1999: (0, 51, 153), 2001: (92, 80, 190), 2007: (30, 120, 210), 2008: (0, 158, 206), 2009: (0, 160, 150),
@@ -57,31 +58,39 @@ def _tile(draw, code: str, x: float, y: float, cell: float, catalogue_codes: set
     if fill == AGREEMENT:
         outline, width = AGREEMENT_FRAME, FACTOR * 5
     draw.rounded_rectangle(box, radius=cell * 0.1, fill=fill, outline=outline, width=width)
-    size = int(cell * (0.24 if code in SMALL else 0.34))
+    small = code in SMALL
+    size = int(cell * (0.2 if small else 0.34))
     ink = _text_colour(fill) if code in catalogue_codes or fill != OUTSIDE else (120, 122, 128)
-    label_y = (box[1] + box[3]) / 2 - (cell * 0.08 if code in facts.EURO_SINCE and code not in SMALL else 0)
+    dated = code in facts.EURO_SINCE
+    label_y = (box[1] + box[3]) / 2 - (cell * (0.06 if small else 0.08) if dated else 0)
     canvas.text_centred(draw, (box[0] + box[2]) / 2, label_y, code.upper(), canvas.font(size), fill=ink)
-    if code in facts.EURO_SINCE and code not in SMALL:
-        canvas.text_centred(draw, (box[0] + box[2]) / 2, box[3] - cell * 0.16, str(facts.EURO_SINCE[code]),
-                            canvas.font(int(cell * 0.16), "sans"), fill=ink)
+    if dated:
+        canvas.text_centred(draw, (box[0] + box[2]) / 2, box[3] - cell * (0.1 if small else 0.16),
+                            str(facts.EURO_SINCE[code]), canvas.font(int(cell * (0.12 if small else 0.16)), "sans"),
+                            fill=ink)
 
 
 def _legend(draw, x: float, y: float, cell: float) -> None:
-    heading = canvas.font(int(cell * 0.2))
+    """A legend without words, so that it reads the same in every language of the program: the euro sign over
+    the years, the states of a monetary agreement and the members of the European Union without the euro by
+    their codes, as on their tiles."""
     entry = canvas.font(int(cell * 0.17), "sans")
-    draw.multiline_text((x, y), "Euro seit\neuro since", font=heading, fill=INK, spacing=cell * 0.04)
-    y += cell * 0.65
+    draw.text((x, y), "€", font=canvas.font(int(cell * 0.34)), fill=INK)
+    y += cell * 0.6
     swatch = cell * 0.26
     rows = [(colour, str(year)) for year, colour in sorted(YEAR_COLOURS.items())]
-    rows += [(AGREEMENT, "Währungsabkommen"), (None, "monetary agreement"), (OUTSIDE, "EU ohne Euro"),
-             (None, "EU, no euro")]
+    rows += [(AGREEMENT, " ".join(c.upper() for c in sorted(facts.BY_AGREEMENT))),
+             (OUTSIDE, " ".join(c.upper() for c in sorted(WITHOUT_EURO_SHOWN)))]
     for colour, label in rows:
-        if colour:
-            frame, width = (AGREEMENT_FRAME, FACTOR * 3) if colour == AGREEMENT else (INK, FACTOR)
-            draw.rounded_rectangle((x, y, x + swatch, y + swatch), radius=swatch * 0.2, fill=colour,
-                                   outline=frame, width=width)
+        frame, width = (AGREEMENT_FRAME, FACTOR * 3) if colour == AGREEMENT else (INK, FACTOR)
+        draw.rounded_rectangle((x, y, x + swatch, y + swatch), radius=swatch * 0.2, fill=colour,
+                               outline=frame, width=width)
+        if colour == OUTSIDE:                                             # the euro sign struck through
+            draw.text((x + swatch / 2, y + swatch / 2), "€", font=entry, fill=INK, anchor="mm")
+            draw.line((x + swatch * 0.15, y + swatch * 0.85, x + swatch * 0.85, y + swatch * 0.15), fill=INK,
+                      width=FACTOR * 2)
         draw.text((x + swatch * 1.5, y + swatch / 2), label, font=entry, fill=INK, anchor="lm")
-        y += swatch * (1.45 if colour or label.startswith("EU,") else 1.2)
+        y += swatch * 1.45
 
 
 def euro_map(catalogue_codes: set) -> Image.Image:

@@ -24,6 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import catalogue as cat_module  # noqa: E402
 import coins  # noqa: E402
+import designs  # noqa: E402
 import emblems  # noqa: E402
 import facts  # noqa: E402
 import flaglist  # noqa: E402
@@ -66,12 +67,19 @@ def coin_face(country, coinset, coin) -> coins.Face:
     if coin.additional:
         title = coin.titles.get(1) or coin.titles.get(0) or ""
         return coins.Face(200, coins.short_title(title), f"{legend} {year}".strip(), emblems.classify(title),
-                          seed, country.code.upper())
+                          seed, _monogram(emblems.classify(title), title, country))
     name = coinset.names.get(1) or coinset.names.get(0) or ""
     nominals = tuple(c.nominal for c in sorted(coinset.coins.values(), key=lambda c: c.index)
                      if c.cells and not c.additional)
-    motif = emblems.motif_for_nominal(name, coin.nominal, nominals)
-    return coins.Face(coin.nominal, legend, year, emblems.classify(motif), seed, country.code.upper())
+    motif = designs.subject(code, coinset.index + 1, coin.nominal) or \
+        emblems.motif_for_nominal(name, coin.nominal, nominals)
+    emblem = emblems.classify(motif)
+    return coins.Face(coin.nominal, legend, year, emblem, seed, _monogram(emblem, name, country))
+
+
+def _monogram(emblem: str, title: str, country) -> str:
+    """The letters of a monogram: a ruler's initial for a ruler's cipher, else the country's code."""
+    return emblems.ruler_initial(title) if emblem == "cipher" else country.code.upper()
 
 
 def plan_coins(plan: Plan, catalogue) -> None:
