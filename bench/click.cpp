@@ -6,6 +6,7 @@
 //   opening the copies editor for a 2-euro coin with all its years and mints.
 // Run it from a Release build: bench_click.
 
+#include "bench/fullcollection.h"
 #include "core/programpaths.h"
 #include "files/quietload.h"
 #include "model/data.h"
@@ -52,21 +53,6 @@ void print(QTextStream& out, const char* what, const Figures& figures, int targe
     out << name << " median " << QString::number(figures.median, 'f', 1).rightJustified(6) << " ms   (target < " << target
         << ")\n";
     out << name << " worst  " << QString::number(figures.worst, 'f', 1).rightJustified(6) << " ms   (no target)\n";
-}
-
-// Every variant that exists is counted once, and so is every unknown cell.
-void countEverything(Data& data) {
-    for (int i = 0; i < data.getNumberOfCountries(); ++i) {
-        countryCoinSet* country = data.existingCountry(i);
-        for (int k = 0; country && k < country->getNumberOfCoinSets(); ++k)
-            for (int c = 0; c < country->coinset(k).coinSlots(); ++c) {
-                coin* theCoin = country->coinset(k).existingCoin(c);
-                for (int y = 0; theCoin && y <= theCoin->numberOfYears(); ++y)
-                    for (int s = 0; s <= theCoin->numberOfStampPlaces(); ++s)
-                        if ((y == 0 && s == 0) || theCoin->exists(y, s))
-                            theCoin->setNumbers(y, s, 1);
-            }
-    }
 }
 
 QPushButton* button(frmMain& window, const QString& name) { return window.findChild<QPushButton*>(name); }

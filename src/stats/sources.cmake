@@ -1,5 +1,6 @@
 set(sources
   changetracking.cpp
+  overviewtexts.cpp
   numbertexts.cpp
   statistic.cpp
 )

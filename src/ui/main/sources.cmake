@@ -8,6 +8,7 @@ set(sources
   frmmainoptions.cpp
   frmmainsave.cpp
   frmsplash.cpp
+  mainlayout.cpp
   tabicons.cpp
   tabmodel.cpp
 )

@@ -60,6 +60,11 @@ private:
     void selectPreferredInnerTab(int displayIndex);
     void innerTabClicked();
     void showCoinsOrYears(bool coins);
+    void layOutInnerPage();
+    // Where the details panel (fraCoins2) and the years table (fraYears) stand; each panel is placed in the
+    // rectangle it is given.
+    void placeDetailsPanel(const QRect& area);
+    void placeYearsTable(const QRect& area);
 
     Data& m_data;
     PageState& m_state;
@@ -67,6 +72,7 @@ private:
     QLabel* lblEuroCoins;
     QLabel* lblCountry;
     TabStrip* tbsCountryPage;
+    QWidget* fraCountryInner = nullptr;
     CountryCoins* fraCoins;
     QWidget* fraCoins2;
     QWidget* fraYears;

@@ -6,6 +6,7 @@ set(sources
   countrypage.cpp
   fontfamily.cpp
   intropage.cpp
+  introoverview.cpp
   reportprinter.cpp
   reportspage.cpp
   reportspageoptions.cpp
