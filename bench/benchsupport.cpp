@@ -64,20 +64,6 @@ void useOffscreenUnlessChosen() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-void countEverything(Data& data) {
-    for (int i = 0; i < data.getNumberOfCountries(); ++i) {
-        countryCoinSet* country = data.existingCountry(i);
-        for (int k = 0; country && k < country->getNumberOfCoinSets(); ++k)
-            for (int c = 0; c < country->coinset(k).coinSlots(); ++c) {
-                coin* theCoin = country->coinset(k).existingCoin(c);
-                for (int y = 0; theCoin && y <= theCoin->numberOfYears(); ++y)
-                    for (int s = 0; s <= theCoin->numberOfStampPlaces(); ++s)
-                        if ((y == 0 && s == 0) || theCoin->exists(y, s))
-                            theCoin->setNumbers(y, s, 1);
-            }
-    }
-}
-
 void openCountedCollection(Session& session, const QString& programFolder) {
     setProgramFolder(programFolder);
     session.setSharedColours();

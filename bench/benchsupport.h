@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fullcollection.h"
+
 #include <QString>
 #include <functional>
 
@@ -25,7 +27,5 @@ void print(QTextStream& out, const char* what, const Figures& figures, int targe
 void printCpu(QTextStream& out, const char* what, const Figures& figures, int target);
 // The offscreen platform unless QT_QPA_PLATFORM chooses another; before the application is made.
 void useOffscreenUnlessChosen();
-// Every variant that exists is counted once, and so is every unknown cell.
-void countEverything(Data& data);
 // The shipped catalogue (from the source tree) with its default collection, counted by countEverything.
 void openCountedCollection(Session& session, const QString& programFolder);

@@ -4,9 +4,12 @@
 #include "ui/shell/messagebox.h"
 #include "ui/shell/session.h"
 #include "ui/shell/startup.h"
+#include "ui/main/frmmain.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <optional>
 
@@ -43,6 +46,25 @@ bool catalogueFound() {
     return false;
 }
 
+// For bench_startup: with --exit-after-first-paint the main window's first paint is reported on standard output
+// ("painted WIDTHxHEIGHT") and the program ends without saving anything.
+class FirstPaintExit : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            const auto* window = static_cast<QWidget*>(watched);
+            std::printf("painted %dx%d\n", window->width(), window->height());
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+
+private:
+    bool m_done = false;
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -61,6 +83,10 @@ int main(int argc, char* argv[]) {
         StartUp startUp(session);
         if (!startUp.begin())
             return 1;
+        // The window is shown at the end of begin(); it paints once the event loop runs.
+        FirstPaintExit firstPaint;
+        if (QCoreApplication::arguments().contains(QStringLiteral("--exit-after-first-paint")) && startUp.mainWindow())
+            startUp.mainWindow()->installEventFilter(&firstPaint);
         return QApplication::exec();
     } catch (const std::exception& error) {
         showUnexpectedError(QStringLiteral("ERROR_EXIT"), QStringLiteral("Coinbrook"), error);

@@ -8,7 +8,7 @@
 #include "files/textfile.h"
 #include "model/data.h"
 
-#include <QImageReader>
+#include <QFileInfo>
 
 namespace {
 
@@ -126,16 +126,16 @@ bool CatalogueReader::readCountryLine(const QString& tag, QString& rest) {
 
 bool CatalogueReader::readPictureLine(const QString& tag, QString& rest) {
     if (tag == QLatin1String("FLS") || tag == QLatin1String("FLG")) {
-        m_observer.addFlagPicture(loadPicture(rest, false));
+        m_observer.addFlagPicture(checkedPicture(rest, false));
     } else if (tag == QLatin1String("EMA")) {
         m_data.setEuroMapFile(rest);
-        m_observer.setMap(loadPicture(rest, false));
+        m_observer.setMap(checkedPicture(rest, false));
     } else if (tag == QLatin1String("FRO")) {
         const int s = slot(rest);
-        m_data.setFrontPicture(s, loadPicture(rest, true));
+        m_data.setFrontPictureFile(s, checkedPicture(rest, true));
     } else if (tag == QLatin1String("FRG")) {
         const int s = slot(rest);
-        m_data.setFrontPictureGrey(s, loadPicture(rest, true));
+        m_data.setFrontPictureGreyFile(s, checkedPicture(rest, true));
     } else if (tag == QLatin1String("FRL")) {
         const int s = slot(rest);
         const int n = index(rest, CatalogueLimits::kPicture, "picture number");
@@ -282,7 +282,7 @@ void CatalogueReader::readPicture(QString& rest) {
     ::coinset& set = coinsetOf(rest);
     const int c = coinIndex(rest);
     ::coin& theCoin = set.coin(c);
-    theCoin.setPicture(loadPicture(rest, true));
+    theCoin.setPictureFile(checkedPicture(rest, true));
     theCoin.initialize();
     if (m_mainFile) {
         set.setYear(0, QStringLiteral("????"));
@@ -396,15 +396,15 @@ void CatalogueReader::checkPictureCount(int count, const char* what) {
         outOfRange(QStringLiteral("%1 %2, at most %3").arg(QLatin1String(what)).arg(count).arg(CatalogueLimits::kPicture));
 }
 
-QImage CatalogueReader::loadPicture(const QString& relative, bool namePicture) {
+// Only the file's presence is checked here; the pictures are decoded where they are shown, so that the start
+// does not wait for a thousand pictures nobody looks at.
+QString CatalogueReader::checkedPicture(const QString& relative, bool namePicture) {
     const QString path = programPath(relative);
-    QImageReader reader(path);
-    QImage picture = reader.read();
-    if (picture.isNull())
-        fail(FileError::FileNotFound,
-             QStringLiteral("File not found: %1 (%2)").arg(quotedText(relative), reader.errorString()),
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable())
+        fail(FileError::FileNotFound, QStringLiteral("File not found: %1").arg(quotedText(relative)),
              namePicture ? path : QString());
-    return picture;
+    return path;
 }
 
 // The line number is added where the line is read.

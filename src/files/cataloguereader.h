@@ -59,7 +59,8 @@ private:
     ::coin& coinOf(QString& rest);
     void checkCell(const ::coin& theCoin, int y, int s);
     void checkPictureCount(int count, const char* what);
-    QImage loadPicture(const QString& relative, bool namePicture);
+    // The picture file under the program folder; an error when it is missing or unreadable.
+    QString checkedPicture(const QString& relative, bool namePicture);
     [[noreturn]] void fail(int number, const QString& description, const QString& path = QString());
     [[noreturn]] void outOfRange(const QString& what);
 

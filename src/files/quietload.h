@@ -10,8 +10,8 @@ public:
     void setProgressCaption(const QString&) override {}
     void setMaxCountries(int) override {}
     void addCountry() override {}
-    void addFlagPicture(const QImage&) override {}
-    void setMap(const QImage&) override {}
+    void addFlagPicture(const QString&) override {}
+    void setMap(const QString&) override {}
     void setMapNotice(const QString&) override {}
     void createFlagDisplay(int) override {}
     void changeFont(const QString&) override {}

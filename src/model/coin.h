@@ -34,8 +34,10 @@ public:
     CB_LANGUAGE_TEXT(motiveTitelLong, MotiveTitelLong)
 
 public:
-    const QImage& picture() const { return m_picture; }
-    void setPicture(const QImage& picture) { m_picture = picture; }
+    // The small national-side picture, read from its file when asked for (the catalogue only names it).
+    QImage picture() const { return QImage(m_pictureFile); }
+    const QString& pictureFile() const { return m_pictureFile; }
+    void setPictureFile(const QString& path) { m_pictureFile = path; }
 
     // (y - 1) * numberOfStampPlaces + s, 0 when negative.
     int cellIndex(int y, int s) const;
@@ -152,7 +154,7 @@ private:
     QString motiveText(int m, int l) const;
 
     Data* m_owner;
-    QImage m_picture;
+    QString m_pictureFile;
     QVector<qint16> m_numbers, m_numbersInitial;
     QVector<qint32> m_copies;
     QVector<double> m_value, m_value2, m_valueInitial, m_value2Initial;

@@ -24,26 +24,22 @@ qint16 Data::additionalCoinsStart() {
 
 namespace {
 bool validSlot(int slot) { return slot >= 0 && slot < 8; }
-const QImage& noPicture() {
-    static const QImage none;
-    return none;
-}
 bool validLanguage(int l) { return l >= 0 && l < kLanguageCount; }
 } // namespace
 
-const QImage& Data::frontPicture(int slot) const {
-    return validSlot(slot) ? m_frontPicture[static_cast<size_t>(slot)] : noPicture();
+QImage Data::frontPicture(int slot) const {
+    return validSlot(slot) ? QImage(m_frontPicture[static_cast<size_t>(slot)]) : QImage();
 }
-void Data::setFrontPicture(int slot, const QImage& picture) {
+void Data::setFrontPictureFile(int slot, const QString& path) {
     if (validSlot(slot))
-        m_frontPicture[static_cast<size_t>(slot)] = picture;
+        m_frontPicture[static_cast<size_t>(slot)] = path;
 }
-const QImage& Data::frontPictureGrey(int slot) const {
-    return validSlot(slot) ? m_frontPictureGrey[static_cast<size_t>(slot)] : noPicture();
+QImage Data::frontPictureGrey(int slot) const {
+    return validSlot(slot) ? QImage(m_frontPictureGrey[static_cast<size_t>(slot)]) : QImage();
 }
-void Data::setFrontPictureGrey(int slot, const QImage& picture) {
+void Data::setFrontPictureGreyFile(int slot, const QString& path) {
     if (validSlot(slot))
-        m_frontPictureGrey[static_cast<size_t>(slot)] = picture;
+        m_frontPictureGrey[static_cast<size_t>(slot)] = path;
 }
 QString Data::frontPictureLarge(int slot, int n) const {
     return validSlot(slot) ? grownGet(m_frontPictureLarge[static_cast<size_t>(slot)], n) : QString();

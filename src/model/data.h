@@ -95,10 +95,11 @@ public:
     qint16 additionalCoinsStart();
     void setAdditionalCoinsStart(qint16 year) { m_additionalCoinsStart = year; }
 
-    const QImage& frontPicture(int slot) const;
-    void setFrontPicture(int slot, const QImage& picture);
-    const QImage& frontPictureGrey(int slot) const;
-    void setFrontPictureGrey(int slot, const QImage& picture);
+    // The common sides, read from their files when asked for.
+    QImage frontPicture(int slot) const;
+    void setFrontPictureFile(int slot, const QString& path);
+    QImage frontPictureGrey(int slot) const;
+    void setFrontPictureGreyFile(int slot, const QString& path);
     QString frontPictureLarge(int slot, int n) const;
     void setFrontPictureLarge(int slot, int n, const QString& path);
 
@@ -172,8 +173,8 @@ private:
     QString m_version;
     QString m_versionAdditionalCoins;
     qint16 m_additionalCoinsStart = 2004;
-    std::array<QImage, 8> m_frontPicture;
-    std::array<QImage, 8> m_frontPictureGrey;
+    std::array<QString, 8> m_frontPicture;
+    std::array<QString, 8> m_frontPictureGrey;
     std::array<QVector<QString>, 8> m_frontPictureLarge;
     std::array<QVector<QString>, kLanguageCount> m_contentFile;
     std::array<QVector<QString>, kLanguageCount> m_contentTitle;

@@ -46,13 +46,12 @@ QString moneyChange(double difference) {
     return (difference > 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) + euroText(std::fabs(difference));
 }
 
-namespace {
-
-// "COINS" and "COIN" are lower-cased in every language but German.
 QString coinWord(const QString& key) {
     const QString text = translate(key);
     return language() == 0 ? text : text.toLower();
 }
+
+namespace {
 
 bool anythingChanged(const Data& data, const Statistic& now, const TrackerSnapshot& start) {
     const bool standardChange = now.coinsInCollection() != start.coinsInCollection ||

@@ -21,9 +21,9 @@ TrackerSnapshot takeTrackerSnapshot(Data& data, Statistic& statistic);
 // A collection that has no file yet: tracking on, one program run as period, starting today; all zero.
 TrackerSnapshot startTrackingNewCollection(Data& data);
 
-// The texts of the box of today's changes; the intro page only places them.
-struct TodayChanges {
-    bool shown = false;          // tracking is on and some total differs from the snapshot
+// The texts of one of the intro page's boxes of figures (the overview and today's changes); the page only
+// places them.
+struct FigureTexts {
     QString title;               // copies, e.g. "+ 1 piece in the collection:"
     QString coins;               // coins, and in Profi mode a second line with the variants
     QString nominalLabel;
@@ -37,8 +37,15 @@ struct TodayChanges {
     QString value2;
 };
 
+struct TodayChanges : FigureTexts {
+    bool shown = false; // tracking is on and some total differs from the snapshot
+};
+
 // Compares the current totals (calculateForAll) with the snapshot.
 TodayChanges todayChanges(Data& data, Statistic& statistic, const TrackerSnapshot& start);
+
+// The translation of "COINS" or "COIN", lower-cased in every language but German.
+QString coinWord(const QString& key);
 
 // "+/- 0 " and the plural for no change, "+ 1 " or "- 1 " and the singular, else the sign, the count and the
 // plural.

@@ -2,5 +2,6 @@ set(sources
   changetracking.cpp
   coinsearch.cpp
   numbertexts.cpp
+  overviewtexts.cpp
   statistic.cpp
 )

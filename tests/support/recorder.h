@@ -3,6 +3,7 @@
 #include "files/opencollection.h"
 #include "support/qtprinters.h"
 
+#include <QImage>
 #include <QStringList>
 #include <QVector>
 
@@ -19,8 +20,8 @@ public:
     void setProgressCaption(const QString& caption) override { captions.append(caption); }
     void setMaxCountries(int n) override { maxCountries = n; }
     void addCountry() override { ++progressSteps; }
-    void addFlagPicture(const QImage& picture) override { flagPictures.append(picture); }
-    void setMap(const QImage& picture) override { map = picture; }
+    void addFlagPicture(const QString& path) override { flagPictures.append(QImage(path)); }
+    void setMap(const QString& path) override { map = QImage(path); }
     void setMapNotice(const QString& notice) override { mapNotice = notice; }
     void createFlagDisplay(int country) override { newCountries.append(country); }
     void changeFont(const QString& font) override { fonts.append(font); }

@@ -34,6 +34,18 @@ TEST_F(Splash, ProgressCountsPassesAndStopsAtTheMaximum) {
     EXPECT_EQ(splash.progress->value(), splash.progress->maximum());
 }
 
+// The window is made while the chooser's language holds; the collection's own language is known only later.
+TEST_F(Splash, GreetsInTheLanguageKnownWhenItIsShown) {
+    setLanguage(0);
+    setSecondLanguage(0);
+    bool shift = false;
+    frmSplash splash(&shift);
+    setLanguage(1);
+    splash.showWelcome();
+    EXPECT_EQ(splash.lblWelcome->text(), QStringLiteral("Welcome"));
+    EXPECT_TRUE(splash.isVisible());
+}
+
 TEST_F(Splash, AKeyClosesItAndShiftIsRemembered) {
     bool shift = false;
     frmSplash splash(&shift);

@@ -35,7 +35,9 @@ struct CoinPictures : ::testing::Test {
         theCoin.setBackPicture(backPath);
         QImage small(8, 8, QImage::Format_ARGB32);
         small.fill(Qt::blue);
-        theCoin.setPicture(small);
+        const QString smallPath = dir.filePath(QStringLiteral("small.png"));
+        small.save(smallPath);
+        theCoin.setPictureFile(smallPath);
         box.resize(65, 65);
     }
     QRgb centre() const { return box.pixmap().toImage().pixel(32, 32); }

@@ -25,7 +25,7 @@
 frmMain::frmMain(Session& session, QWidget* parent)
     : QWidget(parent), m_session(session), m_counter(new CoinCounter(session.data, m_notifier, this)),
       tbsOptions(named(new TabStrip, "tbsOptions")), m_pages(new QStackedWidget),
-      m_intro(new IntroPage(m_notifier)), m_country(new CountryPage(session, m_state, *m_counter, m_notifier)),
+      m_intro(new IntroPage(session.data, m_notifier)), m_country(new CountryPage(session, m_state, *m_counter, m_notifier)),
       m_allCoins(new AllCoinsPage(session.data, m_state, *m_counter)),
       m_reports(new ReportsPage(session.data, m_notifier)),
       m_search(new SearchPanel(session.data, m_state, m_notifier, m_pages)) {
@@ -48,6 +48,7 @@ frmMain::frmMain(Session& session, QWidget* parent)
     m_country->details().setGeneralNotesBox(&m_intro->generalNotes());
     connect(&m_notifier, &ChangeNotifier::languageChanged, this, &frmMain::recaption);
     connect(&m_notifier, &ChangeNotifier::settingsChanged, this, &frmMain::refreshForAdditionalCoinsHideSetting);
+    connect(&m_notifier, &ChangeNotifier::settingsChanged, this, &frmMain::refreshOverview);
     connect(&m_notifier, &ChangeNotifier::coinCountChanged, this, &frmMain::coinCountChanged);
     connect(&m_country->coins(), &CountryCoins::jumpRequested, this, &frmMain::jumpTo);
     connect(m_allCoins, &AllCoinsPage::jumpRequested, this, &frmMain::jumpTo);
@@ -120,6 +121,18 @@ void frmMain::outerTabClicked() {
     }
 }
 
+// The overview texts of the page shown.
+void frmMain::refreshOverview() {
+    switch (tabModel().kindOf(tbsOptions->selectedTab())) {
+    case TabModel::Kind::Intro: m_intro->refreshOverview(); break;
+    case TabModel::Kind::Country: m_country->coins().refreshOverview(); break;
+    case TabModel::Kind::Nominal:
+    case TabModel::Kind::AdditionalCoins: m_allCoins->refreshOverview(); break;
+    case TabModel::Kind::Reports:
+    case TabModel::Kind::None: break;
+    }
+}
+
 // Brings the page into view; the flag of the country page shown last goes out of view.
 void frmMain::showPage(QWidget* page, int helpTopic) {
     setHelpContext(helpTopic);
@@ -159,6 +172,7 @@ void frmMain::recaption() {
     }
     setProperty("helpFile", helpFilePath());
     changeTitel();
+    refreshOverview();
 }
 
 void frmMain::changeTitel() {
@@ -175,8 +189,10 @@ void frmMain::changeTitel() {
 }
 
 void frmMain::changeFont(const QString& fontName) {
+    m_intro->setHeadingFont(fontName);
     m_country->setHeadingFont(fontName);
     m_allCoins->setHeadingFont(fontName);
+    m_reports->setHeadingFont(fontName);
 }
 
 void frmMain::refreshForAdditionalCoinsHideSetting() {

@@ -41,6 +41,8 @@ public:
     void cancel();
 
     void changeTitel();
+    // The overview texts of the page shown (intro page boxes, or the line under a coin grid).
+    void refreshOverview();
     // Tells every view that the language changed: the outer tabs, the pages' captions, the help file and
     // the title follow it.
     void changeLanguage();
@@ -69,8 +71,8 @@ public:
     void refreshCountIcons(int displayIndex, int coinIndex);
     void refreshForDisplaySetOnlySetting();
     void refreshForFraCoinPos();
-    // The picture lists of the tab strips; the flags come from the catalogue's flag list.
-    void setFlagPictures(const QVector<QImage>& pictures);
+    // The picture lists of the tab strips; the flags come from the catalogue's flag list (their files).
+    void setFlagPictures(const QStringList& files);
     // A double click on a coin picture: outer tab, inner tab, page tab, coin, year tab, block of countries.
     void jumpTo(const JumpTarget& target);
     CoinCounter& counter() { return *m_counter; }

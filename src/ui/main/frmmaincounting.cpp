@@ -20,10 +20,10 @@
 #include <QStackedWidget>
 #include <QUndoStack>
 
-void frmMain::setFlagPictures(const QVector<QImage>& pictures) {
+void frmMain::setFlagPictures(const QStringList& files) {
     m_imlFlags.clear();
-    for (const QImage& picture : pictures)
-        m_imlFlags.add(picture);
+    for (const QString& file : files)
+        m_imlFlags.addFile(file);
     tbsOptions->setImageList(&m_imlFlags);
     m_country->setImageList(&m_imlFlags);
 }

@@ -46,9 +46,11 @@ bool frmMain::load(frmUser* chooser) {
             determineLanguage(m_session.collectionPath());
         else if (!askFirstStart())
             return false;
-        splash.show();
+        splash.showWelcome();
         splash.setFileMultiplier(catalogueFileMultiplier());
         openAndSnapshot(splash, exists);
+        m_intro->setTrackerStart(m_initialSnapshot);
+        m_intro->setTodayColour(m_session.changeColour);
         setFlagPictures(splash.flagPictures);
         if (!exists)
             applyNewCollectionDefaults();
@@ -56,6 +58,7 @@ bool frmMain::load(frmUser* chooser) {
         m_state.ADDITIONAL_COINS = data.displayNoAdditionalcoins() ? 0 : 1;
         buildOuterTabs();
         m_country->details().loadGeneralNotes();
+        m_intro->buildContentButtons();
         loadFlagAnimations(&splash);
         if (!loadEuropeFlag())
             return false;

@@ -45,8 +45,6 @@ frmSplash::frmSplash(bool* shiftPressed, QWidget* parent)
     big.setPointSize(20);
     big.setBold(true);
     lblProductName->setFont(big);
-    lblWelcome->setText(translate(QStringLiteral("WELCOME")));
-    setWelcomeFont(language() == 10 ? kSansSerifHeadingFont : kDefaultHeadingFont);
     lblVersion->setText(programVersionText());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(animation, 0, Qt::AlignHCenter);
@@ -55,6 +53,12 @@ frmSplash::frmSplash(bool* shiftPressed, QWidget* parent)
                             static_cast<QWidget*>(progress), static_cast<QWidget*>(lblPercent)})
         layout->addWidget(widget);
     setFixedWidth(420);
+}
+
+void frmSplash::showWelcome() {
+    lblWelcome->setText(translate(QStringLiteral("WELCOME")));
+    setWelcomeFont(language() == 10 ? kSansSerifHeadingFont : kDefaultHeadingFont);
+    show();
 }
 
 void frmSplash::setWelcomeFont(const QString& family) {
@@ -69,7 +73,7 @@ void frmSplash::inform(const QString& title, const QString& text) {
 
 void frmSplash::setProgressCaption(const QString& caption) {
     lblCaption->setText(caption);
-    repaintNow();
+    repaintNow(true);
 }
 
 void frmSplash::setMaxCountries(int n) { m_maximum = double(n) * m_fileMultiplier; }
@@ -82,8 +86,8 @@ void frmSplash::addCountry() {
     repaintNow();
 }
 
-void frmSplash::addFlagPicture(const QImage& picture) { flagPictures.append(picture); }
-void frmSplash::setMap(const QImage& picture) { map = picture; }
+void frmSplash::addFlagPicture(const QString& path) { flagPictures.append(path); }
+void frmSplash::setMap(const QString& path) { map = path; }
 void frmSplash::setMapNotice(const QString& notice) { mapNotice = notice; }
 void frmSplash::createFlagDisplay(int country) { newCountries.append(country); }
 
@@ -100,7 +104,12 @@ void frmSplash::keyPressEvent(QKeyEvent* event) {
 
 void frmSplash::mousePressEvent(QMouseEvent*) { close(); }
 
-void frmSplash::repaintNow() {
+// The window is painted at most every 40 ms (and at every new caption): painting it at each of the hundreds of
+// progress steps would cost the start more than the steps themselves.
+void frmSplash::repaintNow(bool always) {
+    if (!always && m_sincePaint.isValid() && m_sincePaint.elapsed() < 40)
+        return;
+    m_sincePaint.start();
     if (m_shiftPressed && (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier))
         *m_shiftPressed = true;
     if (isVisible())

@@ -3,6 +3,7 @@
 #include "files/opencollection.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class AnimationView;
 class QLabel;
@@ -18,22 +19,25 @@ public:
     int fileMultiplier() const { return m_fileMultiplier; }
     void setFileMultiplier(int multiplier) { m_fileMultiplier = multiplier; }
     void setWelcomeFont(const QString& family);
+    // Greets in the language of the collection about to be read (known only after the chooser or the first
+    // start) and shows the window.
+    void showWelcome();
 
     // CatalogueLoadObserver: progress and messages; pictures are not the splash window's business.
     void inform(const QString& title, const QString& text) override;
     void setProgressCaption(const QString& caption) override;
     void setMaxCountries(int n) override;
     void addCountry() override;
-    void addFlagPicture(const QImage& picture) override;
-    void setMap(const QImage& picture) override;
+    void addFlagPicture(const QString& path) override;
+    void setMap(const QString& path) override;
     void setMapNotice(const QString& notice) override;
     void createFlagDisplay(int country) override;
     // CollectionLoadObserver: the collection's language may need the other heading font.
     void changeFont(const QString& fontName) override;
 
     // The main window takes the flag pictures, the map and its notice after the catalogue is read.
-    QVector<QImage> flagPictures;
-    QImage map;
+    QStringList flagPictures;
+    QString map;
     QString mapNotice;
     QVector<int> newCountries;
     QString headingFont;
@@ -51,12 +55,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void repaintNow();
+    void repaintNow(bool always = false);
 
     bool* m_shiftPressed;
     int m_fileMultiplier = 4;
     double m_value = 0;
     double m_maximum = 0;
+    QElapsedTimer m_sincePaint;
 };
 
 // "Version " + major.minor.revision of the program.

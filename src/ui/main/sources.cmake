@@ -9,6 +9,7 @@ set(sources
   frmmainsave.cpp
   frmmainsearch.cpp
   frmsplash.cpp
+  mainlayout.cpp
   tabicons.cpp
   tabmodel.cpp
 )

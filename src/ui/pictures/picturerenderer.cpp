@@ -122,6 +122,18 @@ void drawPictureFile(QLabel* box, const QString& path, bool grey) {
     showImage(box, cachedImageFile(path, size.width(), size.height(), grey));
 }
 
+void drawPictureFilePixels(QLabel* box, const QString& path, bool grey) { drawPictureFile(box, path, grey); }
+
+void drawMapPicture(QLabel* box, const QString& path) {
+    if (pictureLibraryAvailable()) {
+        drawPictureFilePixels(box, path, false);
+        return;
+    }
+    box->clear();
+    showImage(box, QImage(path));
+    stretchPicture(box);
+}
+
 namespace {
 
 void drawNationalSideFallback(QLabel* box, const coin& theCoin, bool grey) {

@@ -38,6 +38,13 @@ void stretchPicture(QLabel* box);
 // Clears the box and draws the file over its whole inner area; an unloadable file leaves the box empty.
 void drawPictureFile(QLabel* box, const QString& path, bool grey);
 
+// The same for a box measured in pixels (the map box). Every box here is measured in pixels and drawn at the
+// screen's device pixels, so the two draw alike.
+void drawPictureFilePixels(QLabel* box, const QString& path, bool grey);
+
+// The intro map: scaled by the picture library, or without it loaded into the box and stretched.
+void drawMapPicture(QLabel* box, const QString& path);
+
 // Picture modes for coins without copies: 0 none, 1 common side, 2 common side grey, 3 national side,
 // 4 national side grey. Any other mode leaves the box as it is.
 void drawCoinPicture(Data& data, QLabel* box, int mode, int countryDisplayIndex, int coinsetIndex, int coinIndex);

@@ -5,13 +5,17 @@
 #include "ui/controls/animationview.h"
 #include "ui/controls/named.h"
 #include "ui/controls/tabstrip.h"
+#include "stats/overviewtexts.h"
+#include "stats/statistic.h"
 #include "ui/main/coincounter.h"
+#include "ui/main/mainlayout.h"
 #include "ui/main/pages/coincell.h"
 #include "ui/main/pages/coinpicture.h"
 #include "ui/main/pages/fontfamily.h"
 #include "ui/main/pages/pagestate.h"
 #include "ui/main/tabicons.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +28,16 @@ constexpr int kCells = 22;
 constexpr int kBlock = 22;
 constexpr int kFirstAdditional = 8;
 
+// An overview line in its box, centred.
+QFrame* overviewBox(QFrame* box, QLabel* line) {
+    box->setFrameShape(QFrame::StyledPanel);
+    line->setAlignment(Qt::AlignCenter);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(8, 2, 8, 2);
+    layout->addWidget(line);
+    return box;
+}
+
 // The page and year strips only choose: the cells stand below them, so a strip keeps no client area of its own.
 void fitToTabs(TabStrip* strip) { strip->setFixedHeight(strip->clientRect().top() + 2); }
 
@@ -34,7 +48,10 @@ AllCoinsPage::AllCoinsPage(Data& data, PageState& state, CoinCounter& counter, Q
       tbsCoins(named(new TabStrip, "tbsCoins")), tbsAdditionalCoins(named(new TabStrip, "tbsAdditionalCoins")),
       cmdFirstCountries(named(new QPushButton(QStringLiteral("<<")), "cmdFirstCountries")),
       cmdLastCountries(named(new QPushButton(QStringLiteral(">>")), "cmdLastCountries")),
-      dxgCoinsAll(named(new AnimationView, "dxgCoinsAll")) {
+      dxgCoinsAll(named(new AnimationView, "dxgCoinsAll")), fraOverviewCoins(named(new QFrame, "fraOverviewCoins")),
+      lblOverviewCoins(named(new QLabel(fraOverviewCoins), "lblOverviewCoins")),
+      fraOverviewCoinsAll(named(new QFrame, "fraOverviewCoinsAll")),
+      lblOverviewCoinsAll(named(new QLabel(fraOverviewCoinsAll), "lblOverviewCoinsAll")) {
     setObjectName(QStringLiteral("fraCoinsAll"));
     auto* title = new QHBoxLayout;
     title->addWidget(dxgCoinsAll);
@@ -49,15 +66,17 @@ AllCoinsPage::AllCoinsPage(Data& data, PageState& state, CoinCounter& counter, Q
         connect(cell, &CoinCell::pictureDoubleClicked, this, &AllCoinsPage::pictureDoubleClicked);
         connect(cell, &CoinCell::plusClicked, this, [this](int k, Qt::KeyboardModifiers m) { countClicked(k, true, m); });
         connect(cell, &CoinCell::minusClicked, this, [this](int k, Qt::KeyboardModifiers m) { countClicked(k, false, m); });
-        cells->addWidget(cell, j / 11, j % 11);
+        cells->addWidget(cell, j < 11 ? 0 : 2, j % 11);
         m_cells.append(cell);
     }
+    cells->addWidget(overviewBox(fraOverviewCoins, lblOverviewCoins), 1, 0, 1, 11);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(title);
     layout->addWidget(tbsCoins);
     layout->addWidget(tbsAdditionalCoins);
     layout->addLayout(cells);
     layout->addStretch();
+    layout->addWidget(overviewBox(fraOverviewCoinsAll, lblOverviewCoinsAll));
     connect(tbsCoins, &TabStrip::clicked, this, &AllCoinsPage::pageTabClicked);
     connect(tbsAdditionalCoins, &TabStrip::clicked, this, &AllCoinsPage::yearTabClicked);
     connect(cmdFirstCountries, &QPushButton::clicked, this, [this] { showBlock(0); });
@@ -217,6 +236,43 @@ void AllCoinsPage::fillCells(int offset) {
             showCell(j, i);
     }
     m_state.countriesOffset = offset;
+    refreshOverview();
+}
+
+// The nominal's line, or the year tab's line and the line of all additional coins; hidden without statistics.
+void AllCoinsPage::refreshOverview() {
+    const bool statistics = !m_data.displayNoStatistics();
+    fraOverviewCoins->setVisible(statistics);
+    fraOverviewCoinsAll->setVisible(statistics && onAdditionalCoinsPage());
+    if (!statistics)
+        return;
+    Statistic statistic(m_data);
+    if (!onAdditionalCoinsPage()) {
+        lblOverviewCoins->setText(nominalOverview(m_data, statistic, m_nominal));
+        return;
+    }
+    const QString caption = tbsAdditionalCoins->caption(tbsAdditionalCoins->selectedTab());
+    lblOverviewCoins->setText(yearOverview(m_data, statistic, tabYear(caption), tabIsSpecial(caption)));
+    lblOverviewCoinsAll->setText(allAdditionalCoinsOverview(m_data, statistic));
+}
+
+// The cells of two rows of eleven grow with the page up to the largest picture.
+void AllCoinsPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int fixed = lblCoinName->sizeHint().height() + tbsCoins->height() + 3 * fraOverviewCoins->sizeHint().height();
+    const int side = mainLayout::pictureSide(width() - 30, height() - fixed - 40, 11, CoinCell::kExtraWidth,
+                                             CoinCell::kExtraHeight, 6);
+    bool changed = false;
+    for (CoinCell* cell : m_cells)
+        changed = cell->setPictureSide(side) || changed;
+    if (!changed)
+        return;
+    for (int j = 0; j < kCells; ++j) {
+        const int d = m_state.countriesOffset + j;
+        const int c = m_cells[j]->isVisibleTo(this) ? coinOfCountry(d) : -1;
+        if (c >= 0)
+            drawCellPicture(m_data, m_cells[j]->picture(), d, coinsetShown(), c);
+    }
 }
 
 void AllCoinsPage::showCell(int j, int displayIndex) {
@@ -235,7 +291,11 @@ void AllCoinsPage::showCell(int j, int displayIndex) {
 
 void AllCoinsPage::coinCountChanged(int country, int coinset, int coinIndex) {
     const countryCoinSet* changed = m_data.existingCountry(country);
-    if (!changed || coinset != coinsetShown())
+    if (!changed || changed->displayIndex() < 0)
+        return;
+    if (isVisible())
+        refreshOverview();
+    if (coinset != coinsetShown())
         return;
     const int d = changed->displayIndex();
     const int j = d - m_state.countriesOffset;

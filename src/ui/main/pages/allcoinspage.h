@@ -8,6 +8,7 @@
 class AnimationView;
 class CoinCell;
 class CoinCounter;
+class QFrame;
 class Data;
 class ImageList;
 class QLabel;
@@ -50,6 +51,8 @@ public:
     void fillAdditionalCoinsPage(bool first);
     // A count changed: the cell that shows the coin shows its new count and picture.
     void coinCountChanged(int country, int coinset, int coinIndex);
+    // The overview lines of the page shown (lblOverviewCoins, lblOverviewCoinsAll).
+    void refreshOverview();
 
     // A year tab's caption read back.
     static int tabYear(const QString& caption);
@@ -58,6 +61,9 @@ public:
 
 Q_SIGNALS:
     void jumpRequested(const JumpTarget& target);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     static int slotOf(int k) { return k >= 34 ? k - 14 : k - 8; }
@@ -85,6 +91,10 @@ private:
     QPushButton* cmdFirstCountries;
     QPushButton* cmdLastCountries;
     AnimationView* dxgCoinsAll;
+    QFrame* fraOverviewCoins;
+    QLabel* lblOverviewCoins;
+    QFrame* fraOverviewCoinsAll;
+    QLabel* lblOverviewCoinsAll;
     QVector<CoinCell*> m_cells;
     int m_nominal = 0;
 };

@@ -66,6 +66,13 @@ QPushButton* CoinCell::makeButton(const char* name, const QString& caption, cons
     return button;
 }
 
+bool CoinCell::setPictureSide(int side) {
+    if (picCoin->width() == side && picCoin->height() == side)
+        return false;
+    picCoin->setFixedSize(side, side);
+    return true;
+}
+
 void CoinCell::setCaption(const QString& text) { lblCoin->setText(text); }
 
 void CoinCell::showCount(qint32 count) { lblCoinNumber->setText(QString::number(count)); }

@@ -11,14 +11,19 @@ class QPushButton;
 class CoinCell : public QFrame {
     Q_OBJECT
 public:
-    // The picture box's side in pixels.
+    // The picture box's side in pixels until the page lays its cells out.
     static constexpr int kPictureSize = 84;
+    // Width and height a cell needs beside and below its picture (margins, caption, buttons).
+    static constexpr int kExtraWidth = 10;
+    static constexpr int kExtraHeight = 62;
 
     CoinCell(int k, QWidget* parent = nullptr);
 
     int index() const { return m_k; }
     QLabel* picture() const { return picCoin; }
     void setCaption(const QString& text);
+    // The square picture's side; false when it already had it (the picture then need not be drawn again).
+    bool setPictureSide(int side);
     void showCount(qint32 count);
     // Shows or hides picture, buttons, number and its box; the caption stays, enabled only when visible.
     void showCoinCell(bool visible);

@@ -1,13 +1,17 @@
 #include "ui/main/pages/countrycoins.h"
 
 #include "model/data.h"
+#include "stats/overviewtexts.h"
+#include "stats/statistic.h"
 #include "ui/main/coincounter.h"
+#include "ui/main/mainlayout.h"
 #include "ui/main/pages/coincell.h"
 #include "ui/main/pages/coinpicture.h"
 #include "ui/main/pages/pagestate.h"
 #include "ui/main/tabmodel.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,7 +27,8 @@ constexpr int kOneEuro = 6;
 CountryCoins::CountryCoins(Data& data, PageState& state, CoinCounter& counter, QWidget* details, QWidget* parent)
     : QWidget(parent), m_data(data), m_state(state), m_counter(counter), fraCoins2(details),
       m_grid(new QGridLayout), cmdNextCoins(new QPushButton(QStringLiteral(">>"))),
-      cmdPreviousCoins(new QPushButton(QStringLiteral("<<"))) {
+      cmdPreviousCoins(new QPushButton(QStringLiteral("<<"))), lblOverview(new QLabel) {
+    lblOverview->setObjectName(QStringLiteral("lblOverview"));
     setObjectName(QStringLiteral("fraCoins"));
     cmdNextCoins->setObjectName(QStringLiteral("cmdNextCoins"));
     cmdPreviousCoins->setObjectName(QStringLiteral("cmdPreviousCoins"));
@@ -36,13 +41,14 @@ CountryCoins::CountryCoins(Data& data, PageState& state, CoinCounter& counter, Q
         connect(cell, &CoinCell::minusClicked, this, [this](int k, Qt::KeyboardModifiers m) { countClicked(k, false, m); });
         m_cells.append(cell);
     }
-    auto* paging = new QHBoxLayout;
-    paging->addStretch();
-    paging->addWidget(cmdPreviousCoins);
-    paging->addWidget(cmdNextCoins);
+    // Between the two rows of cells: the country's overview line between the paging buttons.
+    lblOverview->setAlignment(Qt::AlignCenter);
+    lblOverview->setFrameShape(QFrame::StyledPanel);
+    m_grid->addWidget(cmdPreviousCoins, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    m_grid->addWidget(lblOverview, 1, 1, 1, 5);
+    m_grid->addWidget(cmdNextCoins, 1, 6, Qt::AlignRight | Qt::AlignVCenter);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_grid);
-    layout->addLayout(paging);
     layout->addStretch();
     connect(cmdNextCoins, &QPushButton::clicked, this, [this] { page(14); });
     connect(cmdPreviousCoins, &QPushButton::clicked, this, [this] { page(0); });
@@ -50,7 +56,7 @@ CountryCoins::CountryCoins(Data& data, PageState& state, CoinCounter& counter, Q
 
 void CountryCoins::placeFrame(int s, int row, int column) {
     m_grid->removeWidget(m_cells[s]);
-    m_grid->addWidget(m_cells[s], row, column);
+    m_grid->addWidget(m_cells[s], row == 0 ? 0 : 2, column);
 }
 
 // Mode 2 puts the six cent coins in the first row and the euro coins in the second when all eight are shown;
@@ -96,6 +102,35 @@ void CountryCoins::fillCountryPage() {
         fillAdditionalCoins();
     else
         fillCoinSet();
+    refreshOverview();
+}
+
+void CountryCoins::refreshOverview() {
+    const bool shown = !m_data.displayNoStatistics() && m_state.currentCountry >= 0;
+    lblOverview->setVisible(shown);
+    if (!shown)
+        return;
+    Statistic statistic(m_data);
+    lblOverview->setText(countryOverview(m_data, statistic, m_state.currentCountry));
+}
+
+// Two rows of seven cells share the box; the pictures grow with it up to their largest size.
+void CountryCoins::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int overviewRow = lblOverview->sizeHint().height() + 8;
+    const int side = mainLayout::pictureSide(width() - 24, height() - overviewRow - 24, 7, CoinCell::kExtraWidth,
+                                             CoinCell::kExtraHeight, 6);
+    bool changed = false;
+    for (CoinCell* cell : m_cells)
+        changed = cell->setPictureSide(side) || changed;
+    if (changed && m_state.currentCountry >= 0)
+        redrawPictures();
+}
+
+void CountryCoins::redrawPictures() {
+    for (int s = 0; s < kCells; ++s)
+        if (m_cells[s]->isVisibleTo(this))
+            drawCellPicture(m_data, m_cells[s]->picture(), m_state.currentCountry, m_state.currentCoinSet, coinOfSlot(s));
 }
 
 void CountryCoins::showCell(int s, int coinIndex, const QString& caption) {
@@ -193,10 +228,10 @@ void CountryCoins::countClicked(int k, bool plus, Qt::KeyboardModifiers modifier
 }
 
 void CountryCoins::coinCountChanged(int country, int coinset, int coinIndex) {
-    if (m_state.currentCountry < 0 || country != m_data.getCcsIndexByDisplayIndex(m_state.currentCountry) ||
-        coinset != m_state.currentCoinSet)
+    if (m_state.currentCountry < 0 || country != m_data.getCcsIndexByDisplayIndex(m_state.currentCountry))
         return;
-    const int k = cellOfCoin(coinIndex);
+    refreshOverview();
+    const int k = coinset == m_state.currentCoinSet ? cellOfCoin(coinIndex) : -1;
     if (k < 0)
         return;
     CoinCell* cell = m_cells[slotOf(k)];

@@ -9,6 +9,7 @@ class CoinCell;
 class CoinCounter;
 class Data;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 struct PageState;
 
@@ -40,11 +41,16 @@ public:
     // The keyboard: arrows move the selection, + and - count the selected coin.
     void moveSelection(int step);
     void countSelected(bool plus, Qt::KeyboardModifiers modifiers);
+    // The country's overview line (lblOverview); hidden while the statistics are switched off.
+    void refreshOverview();
 
 Q_SIGNALS:
     void jumpRequested(const JumpTarget& target);
     // A coin was selected whose details the panel beside the cells shows.
     void coinSelected();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     static int slotOf(int k) { return k >= 28 ? k - 20 : k; }
@@ -58,6 +64,7 @@ private:
     void pictureDoubleClicked(int k);
     void countClicked(int k, bool plus, Qt::KeyboardModifiers modifiers);
     void page(int offset);
+    void redrawPictures();
 
     Data& m_data;
     PageState& m_state;
@@ -67,6 +74,7 @@ private:
     QVector<CoinCell*> m_cells;
     QPushButton* cmdNextCoins;
     QPushButton* cmdPreviousCoins;
+    QLabel* lblOverview;
     int m_arrangement = 0;
     bool m_additionalTab = false;
 };

@@ -7,6 +7,7 @@
 #include "ui/controls/named.h"
 #include "ui/controls/tabstrip.h"
 #include "ui/main/clientarea.h"
+#include "ui/main/mainlayout.h"
 #include "ui/main/pages/countrycoins.h"
 #include "ui/main/pages/detailspanel.h"
 #include "ui/main/pages/yearstable.h"
@@ -53,16 +54,27 @@ QWidget* CountryPage::buildTitle() {
     return fraCountryTitle;
 }
 
+// The inner page is laid out by hand on every resize (layOutInnerPage).
 QWidget* CountryPage::buildInnerPage() {
-    auto* innerPage = named(new QWidget, "fraCountryInner");
-    auto* body = new QHBoxLayout(innerPage);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(4);
-    body->addWidget(fraCoins, 3);
-    body->addWidget(fraCoins2, 2);
-    body->addWidget(fraYears, 5);
-    return innerPage;
+    fraCountryInner = named(new QWidget, "fraCountryInner");
+    for (QWidget* part : {static_cast<QWidget*>(fraCoins), fraCoins2, fraYears})
+        part->setParent(fraCountryInner);
+    fraCountryInner->installEventFilter(this);
+    return fraCountryInner;
 }
+
+// The coin grid on the left, the details panel on the right at its own width; the years table takes the
+// whole inner page when its tab is selected.
+void CountryPage::layOutInnerPage() {
+    const mainLayout::CountryAreas areas = mainLayout::countryAreas(fraCountryInner->rect());
+    fraCoins->setGeometry(areas.coins);
+    placeDetailsPanel(areas.details);
+    placeYearsTable(areas.years);
+}
+
+void CountryPage::placeDetailsPanel(const QRect& area) { fraCoins2->setGeometry(area); }
+
+void CountryPage::placeYearsTable(const QRect& area) { fraYears->setGeometry(area); }
 
 void CountryPage::showCountry(int displayIndex) {
     showFlagOf(displayIndex);
@@ -215,6 +227,8 @@ void CountryPage::setHeadingFont(const QString& fontName) {
 }
 
 bool CountryPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fraCountryInner && event->type() == QEvent::Resize)
+        layOutInnerPage();
     if (watched == lblEuroCoins && event->type() == QEvent::MouseButtonDblClick) {
         Q_EMIT titleDoubleClicked();
         return true;

@@ -67,6 +67,11 @@ private:
     void selectPreferredInnerTab(int displayIndex);
     void innerTabClicked();
     void showCoinsOrYears(bool coins);
+    void layOutInnerPage();
+    // Where the details panel (fraCoins2) and the years table (fraYears) stand; each panel is placed in the
+    // rectangle it is given.
+    void placeDetailsPanel(const QRect& area);
+    void placeYearsTable(const QRect& area);
 
     Data& m_data;
     PageState& m_state;
@@ -74,6 +79,7 @@ private:
     QLabel* lblEuroCoins;
     QLabel* lblCountry;
     TabStrip* tbsCountryPage;
+    QWidget* fraCountryInner = nullptr;
     CountryCoins* fraCoins;
     DetailsPanel* fraCoins2;
     YearsTable* fraYears;

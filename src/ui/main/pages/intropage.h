@@ -1,20 +1,29 @@
 #pragma once
 
+#include "stats/changetracking.h"
+
+#include <QVector>
+#include <array>
+#include <utility>
 #include <QWidget>
 
 class AnimationView;
 class ChangeNotifier;
+class Data;
+class QFrame;
 class QLabel;
 class QPushButton;
 class RichTextBox;
 
-// The intro page (fraIntro): the Europe flag, the version, and the options, save and cancel buttons.
+// The intro page (fraIntro): the title box with the Europe flag, the title and the version; the euro map or a
+// content document; the right column of content buttons, settings, notes, today's changes, the collection
+// overview, save and cancel. Laid out by hand on every resize (see mainlayout.h).
 class IntroPage : public QWidget {
     Q_OBJECT
 public:
-    explicit IntroPage(ChangeNotifier& notifier, QWidget* parent = nullptr);
+    IntroPage(Data& data, ChangeNotifier& notifier, QWidget* parent = nullptr);
 
-    // Brings the page's own parts into view when its tab is selected.
+    // The page opens on the map each time its tab is selected.
     void showPage();
     // The version label: the program's version, later followed by the catalogue's.
     void setVersionText(const QString& text);
@@ -23,21 +32,78 @@ public:
     bool loadEuropeFlag(const QString& path);
     // The collection's general notes, shown on the page by cmdGeneralNotes.
     RichTextBox& generalNotes() { return *rtbGeneralNotes; }
+    // One button for the map and one per content document of the catalogue.
+    void buildContentButtons();
+    void setTodayColour(const QColor& colour);
+    // The totals at the start of the tracking period, which today's changes are measured against.
+    void setTrackerStart(const TrackerSnapshot& start) { m_start = start; }
+    // Writes the overview box and the box of today's changes.
+    void refreshOverview();
+    void setHeadingFont(const QString& fontName);
+
+    void showMap();
+    void loadMap();
+    // Content button i: 0 the map, i >= 1 content document i - 1.
+    void showContent(int index);
 
 Q_SIGNALS:
     void saveClicked();
     void cancelClicked();
     void optionsClicked();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QFrame* buildTitle();
+    QFrame* buildOverviewBox();
+    QFrame* buildTodayBox();
+    // A box of figures: its nine labels, each created into its member and named.
+    using FigureLabelNames = std::array<std::pair<QLabel**, const char*>, 9>;
+    QFrame* buildFiguresBox(const char* name, const FigureLabelNames& labels);
+    void showFigures(const FigureTexts& texts, const std::array<QLabel*, 9>& labels);
+    void layOut();
     void changeLanguage();
     void showGeneralNotes();
+    void captionContentButtons();
+    QString contentCaption() const;
 
+    Data& m_data;
+    TrackerSnapshot m_start;
+    bool m_todayFits = true;
+    int m_contentShown = -1; // -1 the map as the tab opens it, else the content button last clicked
+    QFrame* fraContent;
     AnimationView* dxgContent;
+    QLabel* lblContent;
     QLabel* lblIntroVersion;
+    QLabel* picMap;
+    QLabel* lblMapCopyright;
+    RichTextBox* rtbContent;
+    QVector<QPushButton*> cmdContent;
+    QPushButton* cmdOptions;
     QPushButton* cmdSave;
     QPushButton* cmdCancel;
-    QPushButton* cmdOptions;
     QPushButton* cmdGeneralNotes;
     RichTextBox* rtbGeneralNotes;
+    QFrame* fraOverviewIntro;
+    QLabel* lblOverviewIntro;
+    QLabel* lblOverwieIntroCoins;
+    QLabel* lblIntroOverview1;
+    QLabel* lblIntroOverview3;
+    QLabel* lblIntroOverviewCollectorValue;
+    QLabel* lblIntroOverviewCollectorValue1;
+    QLabel* lblIntroOverviewCollectorValueValue;
+    QLabel* lblIntroOverviewCollectorValue2;
+    QLabel* lblIntroOverviewCollectorValueValue2;
+    QFrame* fraOverviewToday;
+    QLabel* lblToday;
+    QLabel* lblTodaysCoins;
+    QLabel* lblTodaysNominal;
+    QLabel* lblTodaysNominalValue;
+    QLabel* lblTodaysCollector;
+    QLabel* lblTodaysCollector1;
+    QLabel* lblTodaysCollectorValue1;
+    QLabel* lblTodaysCollector2;
+    QLabel* lblTodaysCollectorValue2;
 };

@@ -5,6 +5,7 @@
 #include "reports/reporttypes.h"
 #include "ui/controls/animationview.h"
 #include "ui/controls/named.h"
+#include "ui/main/pages/fontfamily.h"
 #include "ui/main/changenotifier.h"
 #include "ui/main/pages/reporthtmlfiller.h"
 
@@ -62,6 +63,8 @@ ReportsPage::ReportsPage(Data& data, ChangeNotifier& notifier, QWidget* parent)
     connect(&notifier, &ChangeNotifier::coinCountChanged, this, [this] { m_stale = true; });
     connect(&notifier, &ChangeNotifier::settingsChanged, this, [this] { m_stale = true; });
 }
+
+void ReportsPage::setHeadingFont(const QString& fontName) { setFontFamily({lblReport}, fontName); }
 
 bool ReportsPage::loadEuropeFlag(const QString& path) { return dxgEuropeFlag->loadFile(path); }
 

@@ -34,6 +34,8 @@ public:
     // The reports tab was chosen: in the report-alone layout, or when counts or settings changed since the report
     // shown was written, the report is written anew.
     void showPage();
+    // The heading label's font family (lblReport); its size and style stay.
+    void setHeadingFont(const QString& fontName);
 
     // Writes the chosen report into its file and shows it; a failure shows the general error box and leaves the
     // report box as it was.

@@ -9,6 +9,7 @@ set(sources
   detailsnotes.cpp
   detailspanel.cpp
   fontfamily.cpp
+  introoverview.cpp
   intropage.cpp
   reporthtmlfiller.cpp
   reporthtmlpieces.cpp

@@ -1,0 +1,158 @@
+#include "core/language.h"
+#include "ui/controls/tabstrip.h"
+#include "ui/main/coincounter.h"
+#include "ui/main/frmmain.h"
+#include "ui/main/mainlayout.h"
+#include "ui_main/startupfixture.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+// The main window of a new collection on the shipped catalogue and its translations, English, Standard mode.
+struct ShippedMainWindow : MainWindowFixture {
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        main->show();
+        setLanguage(1);
+        main->changeLanguage();
+    }
+    template <typename T> T* find(const QString& name) const { return main->findChild<T*>(name); }
+    QString text(const char* name) const { return find<QLabel>(QString::fromLatin1(name))->text(); }
+    void selectTab(int t) {
+        tbsOptions->setSelectedTab(t);
+        QCoreApplication::processEvents();
+    }
+    // Declared after the fixture's own folder guard, so that it wins and is put back first.
+    ProgramFolderGuard shipped{QStringLiteral(COINBROOK_SOURCE_DIR)};
+};
+
+TEST_F(ShippedMainWindow, TodaysChangesFollowACountAndStayAfterMidnight) {
+    auto* today = find<QFrame>(QStringLiteral("fraOverviewToday"));
+    EXPECT_FALSE(today->isVisibleTo(main)) << "nothing changed since the start";
+    EXPECT_EQ(today->palette().color(QPalette::Window), session->changeColour);
+    selectTab(main->tabModel().countryTab(0));
+    main->counter().plusStandard(0, 0, 7, 1); // one 2 euro coin
+    selectTab(1);
+    ASSERT_TRUE(today->isVisibleTo(main));
+    EXPECT_EQ(text("lblToday"), QStringLiteral("+ 1 piece in the collection:"));
+    EXPECT_EQ(text("lblTodaysCoins"), QStringLiteral("+ 1 coin\n"));
+    EXPECT_EQ(text("lblTodaysNominalValue"), QStringLiteral("+ 2.00 Euro"));
+    EXPECT_FALSE(find<QLabel>(QStringLiteral("lblTodaysCollector"))->isVisibleTo(main)) << "Standard mode";
+    EXPECT_EQ(text("lblOverviewIntro"), QStringLiteral("1 piece in the collection:"));
+
+    // The start values belong to the program run: a new day changes nothing until the next start.
+    TodayGuard tomorrow(QDate::currentDate().addDays(1));
+    main->refreshOverview();
+    EXPECT_TRUE(today->isVisibleTo(main));
+    EXPECT_EQ(text("lblToday"), QStringLiteral("+ 1 piece in the collection:"));
+    main->counter().minusStandard(0, 0, 7, 1);
+    EXPECT_FALSE(today->isVisibleTo(main)) << "back to the start values";
+}
+
+TEST_F(ShippedMainWindow, TheMapKeepsItsRatioAndTheCreditShowsOverIt) {
+    auto* map = find<QLabel>(QStringLiteral("picMap"));
+    for (const QSize size : {main->minimumSize(), QSize(1280, 800), QSize(2560, 1200)}) {
+        main->resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_GT(map->height(), 0);
+        EXPECT_NEAR(double(map->width()) / map->height(), mainLayout::kMapRatio, 0.01) << size.width();
+        EXPECT_FALSE(map->pixmap().isNull());
+        EXPECT_EQ(map->pixmap().deviceIndependentSize().toSize(), map->contentsRect().size());
+    }
+    auto* credit = find<QLabel>(QStringLiteral("lblMapCopyright"));
+    EXPECT_FALSE(credit->isVisibleTo(main));
+    QTest::mouseMove(map, map->rect().center());
+    QMouseEvent move(QEvent::MouseMove, QPointF(map->rect().center()), QPointF(map->mapToGlobal(map->rect().center())),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(map, &move);
+    EXPECT_TRUE(credit->isVisibleTo(main));
+    EXPECT_TRUE(map->rect().contains(credit->geometry()));
+}
+
+// Every text the translation table has in German but not in English.
+QSet<QString> germanOnlyTexts() {
+    QFile table(QStringLiteral(COINBROOK_SOURCE_DIR "/data/cbk_lang_1.dat"));
+    EXPECT_TRUE(table.open(QIODevice::ReadOnly));
+    QSet<QString> german;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        if (!line.startsWith("KEY "))
+            continue;
+        const QString key = QString::fromUtf8(line.mid(4)).section(QLatin1Char(' '), 0, 0);
+        const QString de = lookUpText(key, 0), en = lookUpText(key, 1);
+        if (de.size() > 3 && de != en)
+            german.insert(de);
+    }
+    return german;
+}
+
+// The texts a user sees in the window: labels, buttons, tab captions, line by line.
+QStringList visibleTexts(QWidget* window) {
+    QStringList texts;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisibleTo(window))
+            texts += label->text().split(QLatin1Char('\n'));
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(window))
+            texts += button->text();
+    for (TabStrip* strip : window->findChildren<TabStrip*>())
+        for (int t = 1; strip->isVisibleTo(window) && t <= strip->count(); ++t)
+            texts += strip->caption(t);
+    return texts;
+}
+
+TEST_F(ShippedMainWindow, TheTitleDoubleClickLeavesNoGermanText) {
+    setLanguage(0);
+    main->changeLanguage();
+    selectTab(main->tabModel().countryTab(0));
+    QTest::mouseDClick(find<QLabel>(QStringLiteral("lblEuroCoins")), Qt::LeftButton);
+    ASSERT_EQ(language(), 1);
+    const QSet<QString> german = germanOnlyTexts();
+    ASSERT_GT(german.size(), 100);
+    for (int t : {main->tabModel().countryTab(0), 1}) {
+        selectTab(t);
+        for (const QString& seen : visibleTexts(main))
+            for (const QString& old : german)
+                EXPECT_FALSE(seen.contains(old)) << "tab " << t << ": " << seen.toStdString();
+    }
+}
+
+// Visible controls that stand side by side in one parent must not cover each other.
+void expectNoOverlap(QWidget* parent, QWidget* window) {
+    QList<QWidget*> shown;
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(window) && !child->isWindow())
+            shown.append(child);
+    for (int a = 0; a < shown.size(); ++a)
+        for (int b = a + 1; b < shown.size(); ++b)
+            EXPECT_FALSE(shown[a]->geometry().intersects(shown[b]->geometry()))
+                << shown[a]->objectName().toStdString() << " and " << shown[b]->objectName().toStdString() << " in "
+                << parent->objectName().toStdString();
+}
+
+TEST_F(ShippedMainWindow, AtTheMinimumAndALargeSizeNoControlsOverlap) {
+    main->counter().plusStandard(0, 0, 7, 1); // the box of today's changes shows too
+    for (const QSize size : {main->minimumSize(), QSize(3840, 2000)}) {
+        main->resize(size);
+        selectTab(1);
+        expectNoOverlap(find<QWidget>(QStringLiteral("fraIntro")), main);
+        selectTab(main->tabModel().countryTab(0));
+        expectNoOverlap(find<QWidget>(QStringLiteral("fraCoins")), main);
+        const int side = find<QLabel>(QStringLiteral("picCoin_0"))->width();
+        EXPECT_TRUE(size.width() < 3000 ? side < mainLayout::kLargestPicture : side == mainLayout::kLargestPicture)
+            << "pictures grow with the window up to their largest size: " << side;
+        expectNoOverlap(find<QWidget>(QStringLiteral("fraCountryInner")), main);
+        selectTab(main->tabModel().nominalTab(7));
+        expectNoOverlap(find<QWidget>(QStringLiteral("fraCoinsAll")), main);
+    }
+    EXPECT_GE(main->minimumWidth(), 900);
+}
+
+} // namespace
