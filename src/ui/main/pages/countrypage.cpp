@@ -57,7 +57,7 @@ QWidget* CountryPage::buildTitle() {
 // The inner page is laid out by hand on every resize (layOutInnerPage).
 QWidget* CountryPage::buildInnerPage() {
     fraCountryInner = named(new QWidget, "fraCountryInner");
-    for (QWidget* part : {static_cast<QWidget*>(fraCoins), fraCoins2, fraYears})
+    for (QWidget* part : std::initializer_list<QWidget*>{fraCoins, fraCoins2, fraYears})
         part->setParent(fraCountryInner);
     fraCountryInner->installEventFilter(this);
     return fraCountryInner;
