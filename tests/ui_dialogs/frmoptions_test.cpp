@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -120,6 +121,15 @@ TEST_F(OptionsTest, LanguagesZeroAndOneAreTheirOwnSecondLanguage) {
     window->chooseLanguage(0);
     EXPECT_EQ(second.currentIndex(), 0);
     EXPECT_FALSE(second.isEnabled());
+}
+
+TEST_F(OptionsTest, LinkLabelTakesTheHeadingFontOfTheLanguage) {
+    for (const auto& [language, family] : {std::pair{7, kDefaultHeadingFont}, std::pair{3, kSansSerifHeadingFont},
+                                           std::pair{14, kSansSerifHeadingFont}, std::pair{0, kDefaultHeadingFont}}) {
+        setLanguage(static_cast<qint16>(language));
+        open();
+        EXPECT_EQ(find<QLabel>("lblWebSite").font().family(), family) << "language " << language;
+    }
 }
 
 TEST_F(OptionsTest, TrackingOffDisablesThePeriodButKeepsIt) {

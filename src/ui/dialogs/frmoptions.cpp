@@ -101,6 +101,10 @@ void frmOptions::setCaptions() {
     const QString link = tr_("link");
     m_ui->lblWebSite->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(link.toHtmlEscaped()));
     m_ui->lblWebSite->setToolTip(tr_("LINK"));
+    // The link label follows the main window's heading font, which depends on the language's script.
+    QFont linkFont = m_ui->lblWebSite->font();
+    linkFont.setFamily(headingFontFor(language()));
+    m_ui->lblWebSite->setFont(linkFont);
     m_ui->fraInformation->setTitle(tr_("INFORMATION_TITLE"));
     m_ui->lblAdditionalInformation->setText(tr_("ADDITIONAL_INFORMATION"));
 }
