@@ -56,11 +56,13 @@ QString collectionFileName(int number) {
 
 bool isListedCollectionFile(const QString& fileName) { return fileName.startsWith(kPrefix) && !isUserGuide(fileName); }
 
+// Reads the lines only up to the USE line, which comes early in every collection file.
 QString readCollectionUserName(const QString& path) {
-    const auto lines = readTextLines(path);
-    if (!lines)
+    const auto text = readText(path);
+    if (!text)
         return QString();
-    for (const QString& line : *lines) {
+    for (qsizetype start = 0; start < text->size();) {
+        const QString line = nextLine(*text, start).toString();
         QString tag, rest;
         if (isCommentLine(line) || !splitTaggedLine(line, tag, rest))
             continue;

@@ -19,10 +19,12 @@ void loadData(Data& data, const QString& path, CatalogueLoadObserver& observer) 
     CatalogueReader(data, path, observer).read();
 }
 
+// Reads the lines only up to the LAN line, which comes early in every collection file.
 void determineLanguage(const QString& path) {
-    const auto lines = readTextLines(path);
-    if (lines) {
-        for (const QString& line : *lines) {
+    const auto text = readText(path);
+    if (text) {
+        for (qsizetype start = 0; start < text->size();) {
+            const QString line = nextLine(*text, start).toString();
             QString tag, rest;
             if (isCommentLine(line) || !splitTaggedLine(line, tag, rest) || tag != QLatin1String("LAN"))
                 continue;

@@ -36,9 +36,17 @@ double leadingNumber(QStringView field) {
         ++end;
     const qsizetype digitsFrom = end;
     bool wholePart = false;
-    for (; end < field.size() && isAsciiDigit(field[end]); ++end)
+    qint64 whole = 0;
+    for (; end < field.size() && isAsciiDigit(field[end]); ++end) {
         wholePart = wholePart || field[end] != u'0';
-    if (end < field.size() && field[end] == u'.') {
+        if (end - digitsFrom < 15)
+            whole = whole * 10 + (field[end].unicode() - u'0');
+    }
+    // Up to 15 digits a whole number is exact in a double and needs no conversion (most fields are such).
+    const bool fraction = end < field.size() && field[end] == u'.';
+    if (!fraction && end > digitsFrom && end - digitsFrom <= 15)
+        return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+    if (fraction) {
         ++end;
         while (end < field.size() && isAsciiDigit(field[end]))
             ++end;

@@ -38,16 +38,23 @@ QString decodeText(const QByteArray& bytes) {
     return text;
 }
 
-std::optional<QStringList> readTextLines(const QString& path) {
+std::optional<QString> readText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QString text = decodeText(file.readAll());
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    return text;
+}
+
+std::optional<QStringList> readTextLines(const QString& path) {
+    const auto text = readText(path);
+    if (!text)
+        return std::nullopt;
     QStringList lines;
-    for (qsizetype start = 0; start < text.size();)
-        lines.append(nextLine(text, start).toString());
+    for (qsizetype start = 0; start < text->size();)
+        lines.append(nextLine(*text, start).toString());
     return lines;
 }
 

@@ -15,6 +15,9 @@ QString decodeText(const QByteArray& bytes);
 // has no empty last line. Call it while start < text.size().
 QStringView nextLine(QStringView text, qsizetype& start);
 
+// The decoded text of a file (decodeText); nothing when the file cannot be read.
+std::optional<QString> readText(const QString& path);
+
 // The lines of a text file by nextLine; nothing when the file cannot be read.
 std::optional<QStringList> readTextLines(const QString& path);
 

@@ -78,8 +78,12 @@ void fillCollectorValues(const Data& data, const Statistic& now, const TrackerSn
 } // namespace
 
 TodayChanges todayChanges(Data& data, Statistic& statistic, const TrackerSnapshot& start) {
-    TodayChanges changes;
     statistic.calculateForAll();
+    return todayChangesOfTotals(data, statistic, start);
+}
+
+TodayChanges todayChangesOfTotals(const Data& data, const Statistic& statistic, const TrackerSnapshot& start) {
+    TodayChanges changes;
     changes.shown = data.trackChanges() && anythingChanged(data, statistic, start);
     if (!changes.shown)
         return changes;

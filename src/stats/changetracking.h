@@ -43,6 +43,8 @@ struct TodayChanges : FigureTexts {
 
 // Compares the current totals (calculateForAll) with the snapshot.
 TodayChanges todayChanges(Data& data, Statistic& statistic, const TrackerSnapshot& start);
+// The same of totals already calculated by calculateForAll.
+TodayChanges todayChangesOfTotals(const Data& data, const Statistic& statistic, const TrackerSnapshot& start);
 
 // The translation of "COINS" or "COIN", lower-cased in every language but German.
 QString coinWord(const QString& key);

@@ -64,6 +64,10 @@ QString coinsAndVariants(const Data& data, const Statistic& s) {
 
 FigureTexts introOverview(Data& data, Statistic& statistic) {
     statistic.calculateForAll();
+    return introOverviewOfTotals(data, statistic);
+}
+
+FigureTexts introOverviewOfTotals(const Data& data, const Statistic& statistic) {
     FigureTexts texts;
     texts.title = piecesPhrase(statistic, true, zeroPieces()) + QLatin1Char(' ') + t("IN_THE_COLLECTION") +
                    QLatin1Char(':');

@@ -13,6 +13,8 @@ class Statistic;
 // The figures of the collection for the intro page's overview box: the title is the pieces line
 // ("1.234 Stück in der Sammlung:").
 FigureTexts introOverview(Data& data, Statistic& statistic);
+// The same of totals already calculated by calculateForAll.
+FigureTexts introOverviewOfTotals(const Data& data, const Statistic& statistic);
 // The country page's line: pieces, a line break, coins (and variants in Profi mode).
 QString countryOverview(Data& data, Statistic& statistic, int displayIndex);
 // The nominal page's line for the coin index 0 … 7.

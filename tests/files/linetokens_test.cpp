@@ -2,6 +2,7 @@
 #include "files/linetokens.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -38,6 +39,23 @@ TEST(LineTokens, TakeNumberOutsideSixteenBitsIsAFileError) {
     }
     EXPECT_EQ(wholeNumber(QStringLiteral("1000000")), 1000000);
     EXPECT_THROW(wholeNumber(QStringLiteral("99999999999")), FileError);
+}
+
+TEST(LineTokens, LeadingNumberOfLongAndShortDigitRuns) {
+    const QString many = QString(400, QLatin1Char('9'));
+    const struct { QString text; double value; } cases[] = {
+        {QStringLiteral("007"), 7.0},
+        {QStringLiteral("-0"), 0.0},
+        {QStringLiteral("999999999999999"), 999999999999999.0},      // 15 digits
+        {QStringLiteral("-1234567890123456"), -1234567890123456.0},  // 16 digits
+        {QStringLiteral("12345678901234567890123"), 1.2345678901234568e22},
+        {many, std::numeric_limits<double>::infinity()},
+        {QStringLiteral("-") + many, -std::numeric_limits<double>::infinity()},
+        {QStringLiteral("0.") + many, 1.0},
+        {QStringLiteral("42x7"), 42.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(leadingNumber(c.text), c.value) << c.text.left(30).toStdString();
 }
 
 TEST(LineTokens, TakeWord) {

@@ -70,4 +70,24 @@ TEST(AnimationView, AMissingOrBrokenFileLeavesNothingLoaded) {
     }
 }
 
+TEST(AnimationView, AFileForLaterIsCheckedAtOnceAndDecodedWhenShown) {
+    QTemporaryDir folder;
+    const QString flag = writeFile(folder, QStringLiteral("flag.gif"),
+                                   QByteArray(reinterpret_cast<const char*>(kTwoFrameGif), sizeof kTwoFrameGif));
+    QWidget parent;
+    parent.show();
+    AnimationView view(&parent);
+    view.hide();
+    EXPECT_FALSE(view.loadFileWhenShown(folder.filePath(QStringLiteral("missing.gif"))));
+    ASSERT_TRUE(view.loadFileWhenShown(flag));
+    EXPECT_EQ(view.fileName(), flag);
+    EXPECT_FALSE(view.isLoaded()) << "nothing decoded while hidden";
+    EXPECT_EQ(view.findChild<QMovie*>(), nullptr);
+    view.resize(20, 20);
+    view.show();
+    EXPECT_TRUE(view.isLoaded());
+    EXPECT_EQ(view.fileName(), flag);
+    EXPECT_EQ(centreColour(view), QColor(Qt::red));
+}
+
 } // namespace

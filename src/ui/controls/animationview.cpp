@@ -1,5 +1,6 @@
 #include "ui/controls/animationview.h"
 
+#include <QImageReader>
 #include <QMovie>
 #include <QPainter>
 
@@ -9,10 +10,15 @@ AnimationView::AnimationView(const QString& name, QWidget* parent) : AnimationVi
     setObjectName(name);
 }
 
-bool AnimationView::loadFile(const QString& path) {
+void AnimationView::unload() {
     delete m_movie;
     m_movie = nullptr;
+    m_waitingFile.clear();
     update();
+}
+
+bool AnimationView::loadFile(const QString& path) {
+    unload();
     // A file counts as loaded once its first frame could be read, not when its header merely looks right.
     auto* movie = new QMovie(path, QByteArray(), this);
     if (movie->isValid())
@@ -28,7 +34,17 @@ bool AnimationView::loadFile(const QString& path) {
     return true;
 }
 
-QString AnimationView::fileName() const { return m_movie ? m_movie->fileName() : QString(); }
+bool AnimationView::loadFileWhenShown(const QString& path) {
+    if (isVisible())
+        return loadFile(path);
+    unload();
+    if (!QImageReader(path).canRead())
+        return false;
+    m_waitingFile = path;
+    return true;
+}
+
+QString AnimationView::fileName() const { return m_movie ? m_movie->fileName() : m_waitingFile; }
 
 QColor AnimationView::backgroundColour() const { return palette().color(backgroundRole()); }
 
@@ -55,6 +71,10 @@ void AnimationView::paintEvent(QPaintEvent*) {
 
 void AnimationView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!m_waitingFile.isEmpty()) {
+        const QString path = m_waitingFile; // loadFile clears the member
+        loadFile(path);
+    }
     if (m_movie && m_movie->state() == QMovie::Paused)
         m_movie->setPaused(false);
 }

@@ -18,8 +18,11 @@ public:
     // Loads the file and plays it. True when it is loaded; a file that is missing or not a picture
     // leaves the view empty.
     bool loadFile(const QString& path);
+    // Checks that the file holds a picture Qt can read and loads it when the view is first shown, so that
+    // views that are never shown decode nothing. False, leaving the view empty, when the file cannot be read.
+    bool loadFileWhenShown(const QString& path);
     bool isLoaded() const { return m_movie != nullptr; }
-    // The file loaded last; empty when none is loaded.
+    // The file loaded last or waiting to be loaded; empty when there is none.
     QString fileName() const;
 
     QColor backgroundColour() const;
@@ -33,5 +36,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void unload();
+
     QMovie* m_movie = nullptr;
+    QString m_waitingFile;
 };

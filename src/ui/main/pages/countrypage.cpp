@@ -209,7 +209,7 @@ bool CountryPage::addFlag(const QString& path) {
     view->setGeometry(8, 4, 105, 49);
     view->setVisible(false);
     m_flags.append(view);
-    return path.isEmpty() || view->loadFile(path);
+    return path.isEmpty() || view->loadFileWhenShown(path);
 }
 
 void CountryPage::hideFlagOf(int displayIndex) {

@@ -85,19 +85,35 @@ QFrame* IntroPage::buildFiguresBox(const char* name, const FigureLabelNames& lab
 
 // With the statistics switched off only the box of today's changes can show (when tracking is on).
 void IntroPage::refreshOverview() {
+    m_overviewDue = !isVisible();
+    if (!m_overviewDue)
+        writeOverview();
+}
+
+void IntroPage::writeOverview() {
     fraOverviewIntro->setVisible(!m_data.displayNoStatistics());
     Statistic statistic(m_data);
+    statistic.calculateForAll();
     if (!m_data.displayNoStatistics())
-        showFigures(introOverview(m_data, statistic),
+        showFigures(introOverviewOfTotals(m_data, statistic),
                     {lblOverviewIntro, lblOverwieIntroCoins, lblIntroOverview1, lblIntroOverview3,
                      lblIntroOverviewCollectorValue, lblIntroOverviewCollectorValue1, lblIntroOverviewCollectorValueValue,
                      lblIntroOverviewCollectorValue2, lblIntroOverviewCollectorValueValue2});
-    // The box shows only while something changed since tracking started and the layout found room for it.
-    const TodayChanges today = todayChanges(m_data, statistic, m_start);
-    fraOverviewToday->setVisible(today.shown && m_todayFits);
+    const TodayChanges today = todayChangesOfTotals(m_data, statistic, m_start);
+    m_todayShown = today.shown;
+    showTodayBox();
     if (today.shown)
         showFigures(today, {lblToday, lblTodaysCoins, lblTodaysNominal, lblTodaysNominalValue, lblTodaysCollector,
                             lblTodaysCollector1, lblTodaysCollectorValue1, lblTodaysCollector2, lblTodaysCollectorValue2});
+}
+
+// The box shows only while something changed since tracking started and the layout found room for it.
+void IntroPage::showTodayBox() { fraOverviewToday->setVisible(m_todayShown && m_todayFits); }
+
+void IntroPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_overviewDue)
+        refreshOverview();
 }
 
 void IntroPage::showFigures(const FigureTexts& texts, const std::array<QLabel*, 9>& labels) {

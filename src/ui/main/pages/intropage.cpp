@@ -203,7 +203,7 @@ void IntroPage::layOut() {
     if (resized && !picMap->isHidden())
         loadMap();
     if (roomChanged)
-        refreshOverview();
+        showTodayBox();
 }
 
 // The credit line shows while the mouse is over the map.

@@ -37,7 +37,8 @@ public:
     void setTodayColour(const QColor& colour);
     // The totals at the start of the tracking period, which today's changes are measured against.
     void setTrackerStart(const TrackerSnapshot& start) { m_start = start; }
-    // Writes the overview box and the box of today's changes.
+    // Writes the overview box and the box of today's changes; while the page is hidden only notes that they
+    // are due, and writes them when the page is shown.
     void refreshOverview();
     void setHeadingFont(const QString& fontName);
 
@@ -53,6 +54,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -63,6 +65,8 @@ private:
     using FigureLabelNames = std::array<std::pair<QLabel**, const char*>, 9>;
     QFrame* buildFiguresBox(const char* name, const FigureLabelNames& labels);
     void showFigures(const FigureTexts& texts, const std::array<QLabel*, 9>& labels);
+    void writeOverview();
+    void showTodayBox();
     void layOut();
     void changeLanguage();
     void showGeneralNotes();
@@ -72,6 +76,8 @@ private:
     Data& m_data;
     TrackerSnapshot m_start;
     bool m_todayFits = true;
+    bool m_todayShown = false;   // something changed since the tracking started
+    bool m_overviewDue = false;  // a refresh came while the page was hidden
     int m_contentShown = -1; // -1 the map as the tab opens it, else the content button last clicked
     QFrame* fraContent;
     AnimationView* dxgContent;
