@@ -9,6 +9,8 @@
 #include "model/data.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <iterator>
 
 namespace {
 
@@ -26,10 +28,11 @@ void CatalogueReader::read() {
         prepareMainFile();
     m_observer.setProgressCaption(translate(m_mainFile ? QStringLiteral("LOAD_COINDATA")
                                                        : QStringLiteral("LOAD_ADDITIONAL_COINDATA")));
-    const auto lines = readTextLines(m_path);
-    if (!lines)
+    const auto text = readText(m_path);
+    if (!text)
         throw FileError(m_path, FileError::FileNotFound, QStringLiteral("File not found"));
-    for (const QString& line : *lines) {
+    for (qsizetype start = 0; start < text->size();) {
+        const QString line = nextLine(*text, start).toString();
         ++m_lineNumber;
         if (isCommentLine(line))
             continue;
@@ -61,11 +64,26 @@ void CatalogueReader::prepareMainFile() {
     }
 }
 
+// Each tag belongs to one of the line readers (an unknown tag to none, and its line is skipped). Which one is
+// learnt from the first line with the tag, so that later lines go straight to their reader instead of being
+// compared with every tag of the readers before it.
 void CatalogueReader::readLine(const QString& tag, QString& rest) {
-    if (readCountryLine(tag, rest) || readPictureLine(tag, rest) || readCoinsetLine(tag, rest) ||
-        readCoinLine(tag, rest))
+    using LineReader = bool (CatalogueReader::*)(const QString&, QString&);
+    static constexpr LineReader kReaders[] = {&CatalogueReader::readCountryLine, &CatalogueReader::readPictureLine,
+                                              &CatalogueReader::readCoinsetLine, &CatalogueReader::readCoinLine,
+                                              &CatalogueReader::readCellLine};
+    static QHash<QString, int> readerOfTag;
+    const auto known = readerOfTag.constFind(tag);
+    if (known != readerOfTag.cend()) {
+        if (*known >= 0)
+            (this->*kReaders[*known])(tag, rest);
         return;
-    readCellLine(tag, rest);
+    }
+    int taker = -1;
+    for (int r = 0; r < int(std::size(kReaders)) && taker < 0; ++r)
+        if ((this->*kReaders[r])(tag, rest))
+            taker = r;
+    readerOfTag.insert(tag, taker);
 }
 
 bool CatalogueReader::readCountryLine(const QString& tag, QString& rest) {

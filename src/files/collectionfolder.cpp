@@ -56,24 +56,22 @@ QString collectionFileName(int number) {
 
 bool isListedCollectionFile(const QString& fileName) { return fileName.startsWith(kPrefix) && !isUserGuide(fileName); }
 
-// Reads the lines only up to the USE line, which comes early in every collection file.
+// Reads no further than the USE line, which comes early in every collection file.
 QString readCollectionUserName(const QString& path) {
-    const auto text = readText(path);
-    if (!text)
-        return QString();
-    for (qsizetype start = 0; start < text->size();) {
-        const QString line = nextLine(*text, start).toString();
+    QString name;
+    visitLeadingLines(path, [&name](const QString& line) {
         QString tag, rest;
         if (isCommentLine(line) || !splitTaggedLine(line, tag, rest))
-            continue;
+            return false;
         if (tag == QLatin1String("LAN"))
             applyLanguageNumber(rest, &setLanguage);
         else if (tag == QLatin1String("LA2"))
             applyLanguageNumber(rest, &setSecondLanguage);
         else if (tag == QLatin1String("USE"))
-            return rest.isEmpty() ? QStringLiteral("$$$") : rest;
-    }
-    return QString();
+            name = rest.isEmpty() ? QStringLiteral("$$$") : rest;
+        return tag == QLatin1String("USE");
+    });
+    return name;
 }
 
 QString collectionEntryText(const QDateTime& modified, const QString& userName) {

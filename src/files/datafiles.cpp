@@ -19,20 +19,18 @@ void loadData(Data& data, const QString& path, CatalogueLoadObserver& observer) 
     CatalogueReader(data, path, observer).read();
 }
 
-// Reads the lines only up to the LAN line, which comes early in every collection file.
+// Reads no further than the LAN line, which comes early in every collection file.
 void determineLanguage(const QString& path) {
-    const auto text = readText(path);
-    if (text) {
-        for (qsizetype start = 0; start < text->size();) {
-            const QString line = nextLine(*text, start).toString();
-            QString tag, rest;
-            if (isCommentLine(line) || !splitTaggedLine(line, tag, rest) || tag != QLatin1String("LAN"))
-                continue;
-            setLanguage(static_cast<qint16>(wholeNumber(rest, path)));
-            return;
-        }
-    }
-    throw FileError::languageUnknown(path);
+    bool found = false;
+    visitLeadingLines(path, [&](const QString& line) {
+        QString tag, rest;
+        if (isCommentLine(line) || !splitTaggedLine(line, tag, rest) || tag != QLatin1String("LAN"))
+            return false;
+        setLanguage(static_cast<qint16>(wholeNumber(rest, path)));
+        return found = true;
+    });
+    if (!found)
+        throw FileError::languageUnknown(path);
 }
 
 qint16 loadUserData(Data& data, const QString& path, CollectionLoadObserver& observer) {

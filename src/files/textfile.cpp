@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -46,6 +47,43 @@ std::optional<QString> readText(const QString& path) {
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return text;
+}
+
+namespace {
+
+// Visits the lines of text until `visit` is done; true when it is.
+bool visitLines(const QString& text, const std::function<bool(const QString&)>& visit) {
+    for (qsizetype start = 0; start < text.size();)
+        if (visit(nextLine(text, start).toString()))
+            return true;
+    return false;
+}
+
+bool isUtf16(const QByteArray& bytes) { return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"); }
+
+} // namespace
+
+bool visitLeadingLines(const QString& path, const std::function<bool(const QString&)>& visit) {
+    constexpr qint64 kHead = 64 * 1024;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray head = file.read(kHead);
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    if (head.size() < kHead || isUtf16(head)) {
+        head += file.readAll();
+        return file.error() == QFileDevice::NoError ? (visitLines(decodeText(head), visit), true) : false;
+    }
+    // The head ends at its last line end, so that no line and no character is cut.
+    const qsizetype lineEnd = std::max(head.lastIndexOf('\n'), head.lastIndexOf('\r'));
+    if (lineEnd > 0 && visitLines(decodeText(head.left(lineEnd + 1)), visit))
+        return true;
+    const auto text = readText(path);
+    if (!text)
+        return false;
+    visitLines(*text, visit);
+    return true;
 }
 
 std::optional<QStringList> readTextLines(const QString& path) {

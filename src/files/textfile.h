@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // UTF-8 when the bytes are valid UTF-8 (a leading byte order mark is dropped), UTF-16 when they begin with
@@ -17,6 +18,11 @@ QStringView nextLine(QStringView text, qsizetype& start);
 
 // The decoded text of a file (decodeText); nothing when the file cannot be read.
 std::optional<QString> readText(const QString& path);
+
+// Hands the lines of a text file (nextLine) to `visit` until it returns true. Only the file's first 64 KB are
+// read and decoded on their own unless the visit goes on past them; then the whole file is decoded and visited
+// from its first line again. False when the file cannot be read. For the header lines of a large file.
+bool visitLeadingLines(const QString& path, const std::function<bool(const QString&)>& visit);
 
 // The lines of a text file by nextLine; nothing when the file cannot be read.
 std::optional<QStringList> readTextLines(const QString& path);

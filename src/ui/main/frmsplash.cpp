@@ -78,13 +78,15 @@ void frmSplash::setProgressCaption(const QString& caption) {
 
 void frmSplash::setMaxCountries(int n) { m_maximum = double(n) * m_fileMultiplier; }
 
+// The label changes at most a hundred times; the bar, which repaints itself on every step it shows, moves
+// with the throttled repaint and at the end.
 void frmSplash::addCountry() {
     m_value = std::min(m_value + 1, m_maximum);
-    const double share = m_maximum > 0 ? m_value / m_maximum : 0.0;
-    progress->setValue(static_cast<int>(std::lround(share * 1000)));
-    lblPercent->setText(QString::number(std::lround(share * 100)) + QStringLiteral(" %"));
-    repaintNow();
+    lblPercent->setText(QString::number(std::lround(share() * 100)) + QStringLiteral(" %"));
+    repaintNow(m_value >= m_maximum);
 }
+
+double frmSplash::share() const { return m_maximum > 0 ? m_value / m_maximum : 0.0; }
 
 void frmSplash::addFlagPicture(const QString& path) { flagPictures.append(path); }
 void frmSplash::setMap(const QString& path) { map = path; }
@@ -110,6 +112,7 @@ void frmSplash::repaintNow(bool always) {
     if (!always && m_sincePaint.isValid() && m_sincePaint.elapsed() < 40)
         return;
     m_sincePaint.start();
+    progress->setValue(static_cast<int>(std::lround(share() * 1000)));
     if (m_shiftPressed && (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier))
         *m_shiftPressed = true;
     if (isVisible())

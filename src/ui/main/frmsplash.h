@@ -56,6 +56,7 @@ protected:
 
 private:
     void repaintNow(bool always = false);
+    double share() const;
 
     bool* m_shiftPressed;
     int m_fileMultiplier = 4;

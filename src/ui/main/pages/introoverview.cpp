@@ -114,6 +114,8 @@ void IntroPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_overviewDue)
         refreshOverview();
+    if (m_mapDue && !picMap->isHidden())
+        loadMap();
 }
 
 void IntroPage::showFigures(const FigureTexts& texts, const std::array<QLabel*, 9>& labels) {

@@ -139,8 +139,10 @@ void IntroPage::showMap() {
     picMap->show();
 }
 
+// While the page is hidden the map is only noted as due: its size is known once the page shows.
 void IntroPage::loadMap() {
-    if (!m_data.euroMapFile().isEmpty())
+    m_mapDue = !isVisible();
+    if (!m_mapDue && !m_data.euroMapFile().isEmpty())
         drawMapPicture(picMap, programPath(m_data.euroMapFile()));
 }
 
@@ -200,7 +202,7 @@ void IntroPage::layOut() {
     const bool resized = picMap->geometry().size() != map.size();
     picMap->setGeometry(map);
     lblMapCopyright->move(map.width() - 8 - lblMapCopyright->width(), map.height() - 2 - lblMapCopyright->height());
-    if (resized && !picMap->isHidden())
+    if ((resized || m_mapDue) && !picMap->isHidden())
         loadMap();
     if (roomChanged)
         showTodayBox();

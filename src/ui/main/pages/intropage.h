@@ -78,6 +78,7 @@ private:
     bool m_todayFits = true;
     bool m_todayShown = false;   // something changed since the tracking started
     bool m_overviewDue = false;  // a refresh came while the page was hidden
+    bool m_mapDue = false;       // the map was asked for while the page was hidden
     int m_contentShown = -1; // -1 the map as the tab opens it, else the content button last clicked
     QFrame* fraContent;
     AnimationView* dxgContent;
