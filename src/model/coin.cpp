@@ -113,9 +113,9 @@ QString coin::shortName() const {
     return QString::fromUtf8(names[nominalSlot()]);
 }
 
-QString coin::laterCoinMark() const {
-    return QLatin1Char('/') + QString::number(std::max<qint16>(2, m_numberInYear));
-}
+qint16 coin::laterNumber() const { return m_secondCommemorative ? std::max<qint16>(2, m_numberInYear) : qint16(0); }
+
+QString coin::laterCoinMark() const { return QLatin1Char('/') + QString::number(laterNumber()); }
 
 QString coin::getShortCommemorativeCoinName() const { return m_commemorativeCoinName.mid(5).chopped(1); }
 

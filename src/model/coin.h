@@ -102,7 +102,9 @@ public:
     qint16 nominalSlot() const;
     QString name() const;
     QString shortName() const;
-    // The mark of a later commemorative of its year: "/" and its number, "/2" when none was given.
+    // Of a later commemorative of its year its number (2 when none was given), else 0.
+    qint16 laterNumber() const;
+    // The mark of a later commemorative of its year: "/" and laterNumber.
     QString laterCoinMark() const;
     bool isCommemorativeCoin() const { return !m_commemorativeCoinName.isEmpty(); }
     QString getShortCommemorativeCoinName() const;

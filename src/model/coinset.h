@@ -67,8 +67,18 @@ public:
     bool additionalCoinVisibleSpecial(int year, bool special) const;
     // The highest matching additional coin index, -1 when none.
     qint16 additionalCoinIndex(int year) const;
+    // The later commemorative numbered 2 (a coin marked later without a number is number 2).
     qint16 additionalCoinIndexForSecondCoin(int year) const;
+    // The later commemorative of the year with this number (2, 3 ...).
+    qint16 additionalCoinIndexForLaterCoin(int year, int n) const;
     qint16 additionalCoinIndexSpecial(int year, bool special) const;
+    // The numbers of the later commemoratives of the year, ascending, each once.
+    QVector<int> laterCoinNumbers(int year) const;
+    // The later commemoratives of the year by their number.
+    QVector<qint16> laterCoinsOfYear(int year) const;
+    // The year's additional coins in the order every count and list takes them: the plain one, the later ones
+    // by their number, the special one; only those there are.
+    QVector<qint16> additionalCoinsOfYear(int year) const;
     bool anyAdditionalCoinVisible(int y, int s) const;
     bool anyAdditionalCoinMissingForYearAndStampingPlace(int y, int s) const;
     bool anyCoinVisible(int y, int s) const;

@@ -2,6 +2,8 @@
 #include "model/coinset.h"
 #include "model/data.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLastRegularCoin = 7;
@@ -122,8 +124,35 @@ bool coinset::additionalCoinVisibleSpecial(int year, bool special) const {
 
 qint16 coinset::additionalCoinIndex(int year) const { return highestAdditional(*this, year, plainKind); }
 
-qint16 coinset::additionalCoinIndexForSecondCoin(int year) const {
-    return highestAdditional(*this, year, [](const ::coin& c) { return c.secondCommemorative(); });
+qint16 coinset::additionalCoinIndexForSecondCoin(int year) const { return additionalCoinIndexForLaterCoin(year, 2); }
+
+qint16 coinset::additionalCoinIndexForLaterCoin(int year, int n) const {
+    return highestAdditional(*this, year, [n](const ::coin& c) { return c.laterNumber() == n; });
+}
+
+QVector<int> coinset::laterCoinNumbers(int year) const {
+    QVector<int> numbers;
+    const int y = getYearIndex(year);
+    for (int c = kFirstAdditionalCoin; c <= lastCoin(*this); ++c)
+        if (const ::coin* theCoin = existingCoin(c); theCoin && theCoin->laterNumber() > 0 && theCoin->isVisibleAdditionalCoin(y))
+            numbers.append(theCoin->laterNumber());
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
+QVector<qint16> coinset::laterCoinsOfYear(int year) const {
+    QVector<qint16> coins;
+    for (const int n : laterCoinNumbers(year))
+        coins.append(additionalCoinIndexForLaterCoin(year, n));
+    return coins;
+}
+
+QVector<qint16> coinset::additionalCoinsOfYear(int year) const {
+    QVector<qint16> coins = QVector<qint16>{additionalCoinIndex(year)} + laterCoinsOfYear(year);
+    coins.append(additionalCoinIndexSpecial(year, true));
+    coins.removeAll(qint16(-1));
+    return coins;
 }
 
 qint16 coinset::additionalCoinIndexSpecial(int year, bool special) const {
@@ -141,10 +170,8 @@ bool coinset::anyAdditionalCoinVisible(int y, int s) const {
 }
 
 bool coinset::anyAdditionalCoinMissingForYearAndStampingPlace(int y, int s) const {
-    const int yearNumber = year(y).toInt();
-    for (const int c : {additionalCoinIndex(yearNumber), additionalCoinIndexForSecondCoin(yearNumber),
-                        additionalCoinIndexSpecial(yearNumber, true)})
-        if (c >= 0 && missingIn(*existingCoin(c), y, s))
+    for (const int c : additionalCoinsOfYear(year(y).toInt()))
+        if (missingIn(*existingCoin(c), y, s))
             return true;
     return false;
 }

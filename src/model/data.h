@@ -154,10 +154,14 @@ public:
     bool anySpecialAdditionalCoin(int year) const;
     // Looks at hidden countries too.
     bool anyAdditionalCoinForYear(int year, bool second) const;
+    // The numbers of the year's later commemoratives of any country, shown or hidden, ascending, each once.
+    QVector<int> laterCoinNumbers(int year) const;
     bool allAdditionalCoinsExistInCollection() const;
-    bool allAdditionalCoinsExistInCollectionForYearSpecial(int year, bool special, bool second) const;
+    // The coins of one year tab: the later coin with number laterNumber (2, 3 ...), or for laterNumber 0 the
+    // special or the plain one.
+    bool allAdditionalCoinsExistInCollectionForYearSpecial(int year, bool special, int laterNumber) const;
     bool allAdditionalCoinsExistInCollectionStandardMode() const;
-    bool allAdditionalCoinsExistInCollectionStandardModeForYearSpecial(int year, bool special, bool second) const;
+    bool allAdditionalCoinsExistInCollectionStandardModeForYearSpecial(int year, bool special, int laterNumber) const;
 
     static bool flagFromNumber(int v) { return v == 1; }
     static qint16 numberFromFlag(bool f) { return f ? 1 : 0; }

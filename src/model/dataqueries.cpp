@@ -1,7 +1,7 @@
 #include "model/cells.h"
 #include "model/data.h"
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
@@ -24,9 +24,6 @@ template <typename Test> bool anyVariantOf(const coinset& set, const coin& theCo
     return anyCell(set.numberOfYears(), set.numberOfStampPlaces(), [&](int y, int s) { return test(theCoin, y, s); });
 }
 
-// The coins of one year that must be collected: up to three additional coin indexes, -1 for none.
-using YearCoins = std::array<int, 3>;
-
 // False when some visible coin set has, for a year from `from` to `to`, one of the coins `coinsOf` names that
 // `uncollected` (given the coin and the coin set's index of the year).
 template <typename CoinsOf, typename Uncollected>
@@ -45,15 +42,13 @@ bool allCollected(const Countries& countries, int from, int to, CoinsOf coinsOf,
     return true;
 }
 
-YearCoins allCoinsOfYear(const coinset& set, int year) {
-    return {set.additionalCoinIndex(year), set.additionalCoinIndexForSecondCoin(year),
-            set.additionalCoinIndexSpecial(year, true)};
-}
+QVector<qint16> allCoinsOfYear(const coinset& set, int year) { return set.additionalCoinsOfYear(year); }
 
-// The coins of one year tab: the second coin, or the plain or special one.
-auto coinsOfYearTab(bool special, bool second) {
-    return [=](const coinset& set, int year) -> YearCoins {
-        return {second ? set.additionalCoinIndexForSecondCoin(year) : set.additionalCoinIndexSpecial(year, special), -1, -1};
+// The coin of one year tab: the later coin with its number, or the plain or special one.
+auto coinsOfYearTab(bool special, int laterNumber) {
+    return [=](const coinset& set, int year) -> QVector<qint16> {
+        return {laterNumber > 0 ? set.additionalCoinIndexForLaterCoin(year, laterNumber)
+                                : set.additionalCoinIndexSpecial(year, special)};
     };
 }
 
@@ -121,6 +116,17 @@ bool Data::anyAdditionalCoinForYear(int year, bool second) const {
     });
 }
 
+QVector<int> Data::laterCoinNumbers(int year) const {
+    QVector<int> numbers;
+    for (int i = 0; i < getNumberOfCountries(); ++i)
+        for (int k = 0; existingCountry(i) && k < existingCountry(i)->getNumberOfCoinSets(); ++k)
+            if (const coinset* set = existingCountry(i)->existingCoinset(k))
+                numbers += set->laterCoinNumbers(year);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
 // In Profi mode a coin that exists, as far as the user shows it, only in collectors' sets need not be collected.
 bool Data::isExcused(const coin& c) const { return m_professional && !c.isVisibleAnyNotSetOnly() && !m_displaySetOnly; }
 
@@ -139,13 +145,13 @@ bool Data::allAdditionalCoinsExistInCollection() const {
     return allCollected(visibleCountries(), kAdditionalCoinsStart, m_additionalCoinsEnd, allCoinsOfYear, missingInProfi);
 }
 
-bool Data::allAdditionalCoinsExistInCollectionForYearSpecial(int year, bool special, bool second) const {
+bool Data::allAdditionalCoinsExistInCollectionForYearSpecial(int year, bool special, int laterNumber) const {
     if (!m_professional)
-        return allAdditionalCoinsExistInCollectionStandardModeForYearSpecial(year, special, second);
-    return allCollected(visibleCountries(), year, year, coinsOfYearTab(special, second), missingInProfi);
+        return allAdditionalCoinsExistInCollectionStandardModeForYearSpecial(year, special, laterNumber);
+    return allCollected(visibleCountries(), year, year, coinsOfYearTab(special, laterNumber), missingInProfi);
 }
 
-bool Data::allAdditionalCoinsExistInCollectionStandardModeForYearSpecial(int year, bool special, bool second) const {
-    return allCollected(visibleCountries(), year, year, coinsOfYearTab(special, second),
+bool Data::allAdditionalCoinsExistInCollectionStandardModeForYearSpecial(int year, bool special, int laterNumber) const {
+    return allCollected(visibleCountries(), year, year, coinsOfYearTab(special, laterNumber),
                         [this](const coin& c, int) { return missingInStandardMode(c); });
 }

@@ -2,7 +2,6 @@
 
 #include "core/language.h"
 #include "model/data.h"
-#include "stats/statistic.h"
 
 namespace {
 
@@ -58,14 +57,10 @@ template <typename Listed> QStringList CoinsetLines::circulationNames(Listed lis
 
 // The listed additional coins of the year index y, Standard mode: "year: entry, entry", or nothing.
 QString CoinsetLines::additionalLine(int y) const {
-    const int year = m_set.year(y).toInt();
-    const bool visible[3] = {m_set.additionalCoinVisibleSpecial(year, false), m_set.additionalCoinVisibleForSecondCoin(year),
-                             m_set.additionalCoinVisibleSpecial(year, true)};
-    const auto coins = additionalCoinsOfYear(m_set, year);
     QStringList entries;
-    for (int i = 0; i < 3; ++i)
-        if (visible[i] && coins[size_t(i)] >= 0 && listedStandard(*m_set.existingCoin(coins[size_t(i)])))
-            entries.append(entry(*m_set.existingCoin(coins[size_t(i)])));
+    for (const qint16 c : m_set.additionalCoinsOfYear(m_set.year(y).toInt()))
+        if (listedStandard(*m_set.existingCoin(c)))
+            entries.append(entry(*m_set.existingCoin(c)));
     return entries.isEmpty() ? QString() : m_set.year(y) + QStringLiteral(": ") + entries.join(kSeparator);
 }
 
@@ -87,8 +82,8 @@ QString CoinsetLines::additionalPart(int y, int s) const {
     if (!additionalShown() || !m_set.additionalCoinVisible(year))
         return QString();
     QStringList entries;
-    for (qint16 c : additionalCoinsOfYear(m_set, year))
-        if (c >= 0 && listedProf(*m_set.existingCoin(c), y, s))
+    for (const qint16 c : m_set.additionalCoinsOfYear(year))
+        if (listedProf(*m_set.existingCoin(c), y, s))
             entries.append(entry(*m_set.existingCoin(c)));
     return entries.join(kSeparator);
 }

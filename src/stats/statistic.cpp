@@ -6,11 +6,6 @@
 
 Statistic::Statistic(Data& data) : m_data(data) {}
 
-std::array<qint16, 3> additionalCoinsOfYear(const coinset& set, int year) {
-    return {set.additionalCoinIndexSpecial(year, false), set.additionalCoinIndexForSecondCoin(year),
-            set.additionalCoinIndexSpecial(year, true)};
-}
-
 void Statistic::clear(bool withInitial) {
     m_coins = m_variants = m_coinsInCollection = m_coinsInCollectionInitial = 0;
     m_variantsInCollection = m_variantsInCollectionInitial = 0;
@@ -92,19 +87,20 @@ void Statistic::addMoney(const coin& theCoin) {
     m_valueSwap2 += theCoin.valueCollectionSwap2();
 }
 
-// Per coin set and year, the three additional coins of the year: the variants of that year and the coin.
+// The variants of the coins' year and the coins themselves.
+void Statistic::countAdditionalCoins(const coinset& set, int year, const QVector<qint16>& coins) {
+    const int y = set.getYearIndex(year);
+    for (const qint16 c : coins) {
+        countVariants(*set.existingCoin(c), set, y, y);
+        countCoin(*set.existingCoin(c));
+    }
+}
+
+// Per coin set and year, every additional coin of the year.
 void Statistic::countAdditionalCoinsOfYears(int fromYear, int toYear) {
     forEachVisibleCoinset([&](coinset& set) {
-        for (int year = fromYear; year <= toYear; ++year) {
-            const int y = set.getYearIndex(year);
-            for (qint16 c : additionalCoinsOfYear(set, year)) {
-                if (c < 0)
-                    continue;
-                const coin& additional = *set.existingCoin(c);
-                countVariants(additional, set, y, y);
-                countCoin(additional);
-            }
-        }
+        for (int year = fromYear; year <= toYear; ++year)
+            countAdditionalCoins(set, year, set.additionalCoinsOfYear(year));
     });
 }
 
@@ -178,9 +174,8 @@ void Statistic::calculateForYear(qint16 year) {
                 countYearOfCoin(*regular, set, y);
         if (m_data.displayNoAdditionalcoins())
             return;
-        for (qint16 c : additionalCoinsOfYear(set, year))
-            if (c >= 0)
-                countYearOfCoin(*set.existingCoin(c), set, y);
+        for (const qint16 c : set.additionalCoinsOfYear(year))
+            countYearOfCoin(*set.existingCoin(c), set, y);
     });
 }
 
@@ -196,13 +191,10 @@ void Statistic::calculateForAdditionalCoinsOfYears(qint16 fromYear, qint16 toYea
 void Statistic::calculateForAdditionalCoinsForYear(qint16 year) {
     clear(false);
     forEachVisibleCoinset([&](coinset& set) {
-        const int y = set.getYearIndex(year);
-        for (qint16 c : {set.additionalCoinIndex(year), set.additionalCoinIndexForSecondCoin(year)}) {
-            if (c < 0)
-                continue;
-            countVariants(*set.existingCoin(c), set, y, y);
-            countCoin(*set.existingCoin(c));
-        }
+        QVector<qint16> coins = set.laterCoinsOfYear(year);
+        if (const qint16 plain = set.additionalCoinIndex(year); plain >= 0)
+            coins.prepend(plain);
+        countAdditionalCoins(set, year, coins);
     });
 }
 
@@ -210,10 +202,7 @@ void Statistic::calculateForAdditionalCoinsForYearSpecial(qint16 year, bool spec
     clear(false);
     forEachVisibleCoinset([&](coinset& set) {
         const qint16 c = set.additionalCoinIndexSpecial(year, special);
-        if (c < 0 || set.existingCoin(c)->special() != special)
-            return;
-        const int y = set.getYearIndex(year);
-        countVariants(*set.existingCoin(c), set, y, y);
-        countCoin(*set.existingCoin(c));
+        if (c >= 0 && set.existingCoin(c)->special() == special)
+            countAdditionalCoins(set, year, {c});
     });
 }

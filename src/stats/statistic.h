@@ -2,7 +2,7 @@
 
 #include "model/property.h"
 
-#include <array>
+#include <QVector>
 
 class Data;
 class coin;
@@ -44,12 +44,12 @@ public:
     void calculateForYear(qint16 year);
     // The additional coins of every year of the additional-coin range.
     void calculateForAdditionalCoins();
-    // The additional coins of the years from..to (year numbers): all three kinds of each year, the counts.
+    // The additional coins of the years from..to (year numbers): every additional coin of each year, the counts.
     void calculateForAdditionalCoinsOfYears(qint16 fromYear, qint16 toYear);
     // The money of one country (display index), with its additional coins unless the user switched them off:
     // nominalValue, value and value2 with their Initial and Swap values; the counts read 0.
     void calculateValuesForCountry(qint16 country);
-    // The plain and the second commemorative of one year.
+    // The plain and the later commemoratives of one year.
     void calculateForAdditionalCoinsForYear(qint16 year);
     // The additional coin of one year whose special flag equals `special`.
     void calculateForAdditionalCoinsForYearSpecial(qint16 year, bool special);
@@ -61,6 +61,7 @@ private:
     void countCoin(const coin& theCoin);
     void countYearOfCoin(const coin& theCoin, const coinset& set, int y);
     void addMoney(const coin& theCoin);
+    void countAdditionalCoins(const coinset& set, int year, const QVector<qint16>& coins);
     void countAdditionalCoinsOfYears(int fromYear, int toYear);
     void addMoneyOfCoinset(const coinset& set);
 
@@ -68,7 +69,3 @@ private:
     qint16 m_lastCountry = -1;
     bool m_withInitial = false;
 };
-
-// The additional coins of a year that the statistics and the lists look at, in their fixed order: the plain
-// one (additionalCoinIndexSpecial(year, false)), the second one and the special one; -1 where there is none.
-std::array<qint16, 3> additionalCoinsOfYear(const coinset& set, int year);

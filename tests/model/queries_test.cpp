@@ -1,3 +1,4 @@
+#include "support/latercoins.h"
 #include "support/smallcatalogue.h"
 
 #include <gtest/gtest.h>
@@ -123,14 +124,14 @@ TEST_F(QueriesTest, AllAdditionalCoinsCollected) {
     data.setDisplaySetOnly(true);
     EXPECT_FALSE(data.allAdditionalCoinsExistInCollection());
     EXPECT_FALSE(data.allAdditionalCoinsExistInCollectionStandardMode()) << "shown, it is no longer excused";
-    EXPECT_FALSE(data.allAdditionalCoinsExistInCollectionForYearSpecial(2005, true, false));
-    EXPECT_TRUE(data.allAdditionalCoinsExistInCollectionForYearSpecial(2005, false, false));
-    EXPECT_TRUE(data.allAdditionalCoinsExistInCollectionForYearSpecial(2004, false, false));
+    EXPECT_FALSE(data.allAdditionalCoinsExistInCollectionForYearSpecial(2005, true, 0));
+    EXPECT_TRUE(data.allAdditionalCoinsExistInCollectionForYearSpecial(2005, false, 0));
+    EXPECT_TRUE(data.allAdditionalCoinsExistInCollectionForYearSpecial(2004, false, 0));
 
     data.setDisplaySetOnly(false);
     data.setProfessional(false);
     EXPECT_FALSE(data.allAdditionalCoinsExistInCollection()) << "Standard mode excuses nothing";
-    EXPECT_FALSE(data.allAdditionalCoinsExistInCollectionStandardModeForYearSpecial(2005, true, false));
+    EXPECT_FALSE(data.allAdditionalCoinsExistInCollectionStandardModeForYearSpecial(2005, true, 0));
     special.setNumbers(0, 0, 1);
     EXPECT_TRUE(data.allAdditionalCoinsExistInCollection());
     data.countryCoinSetDirect(1).setDisplayIndex(-1);
@@ -140,19 +141,60 @@ TEST_F(QueriesTest, AllAdditionalCoinsCollected) {
 
 TEST_F(QueriesTest, SecondCoinTabAndProfiOffers) {
     coin& secondCoin = catalogue.addAdditional(first, 8, 3, SmallCatalogue::Second);
-    EXPECT_FALSE(data.allAdditionalCoinsExistInCollectionForYearSpecial(2006, false, true));
-    EXPECT_TRUE(data.allAdditionalCoinsExistInCollectionForYearSpecial(2006, false, false));
+    EXPECT_FALSE(data.allAdditionalCoinsExistInCollectionForYearSpecial(2006, false, 2));
+    EXPECT_TRUE(data.allAdditionalCoinsExistInCollectionForYearSpecial(2006, false, 0));
     EXPECT_TRUE(data.anyAdditionalCoinMissingProf());
     EXPECT_TRUE(data.anyAdditionalCoinVisibleProf());
     EXPECT_FALSE(data.anyAdditionalCoinToOfferProf(0));
     secondCoin.setNumbers(3, 1, 2);
-    EXPECT_TRUE(data.allAdditionalCoinsExistInCollectionForYearSpecial(2006, false, true));
+    EXPECT_TRUE(data.allAdditionalCoinsExistInCollectionForYearSpecial(2006, false, 2));
     EXPECT_TRUE(data.anyAdditionalCoinToOfferProf(1));
     EXPECT_FALSE(data.anyAdditionalCoinMissingProf());
     EXPECT_TRUE(first.anyAdditionalCoinToOfferProf(1));
     EXPECT_FALSE(first.anyAdditionalCoinToOfferStandard(2));
     EXPECT_TRUE(first.anyAdditionalCoinToOfferStandard(1));
     EXPECT_FALSE(first.anyAdditionalCoinMissingStandard());
+}
+
+// A year with a plain coin and later ones numbered 2 and 3, stored out of their order.
+TEST(LaterCoinQueries, EachLaterCoinIsFoundByItsNumberAndCountsForItsYear) {
+    using Later = LaterCoinsCatalogue;
+    Later catalogue;
+    const coinset& holySee = catalogue.holySee;
+    EXPECT_EQ(holySee.additionalCoinIndexForLaterCoin(2025, 2), Later::kSecond);
+    EXPECT_EQ(holySee.additionalCoinIndexForLaterCoin(2025, 3), Later::kThird);
+    EXPECT_EQ(holySee.additionalCoinIndexForLaterCoin(2025, 4), -1);
+    EXPECT_EQ(holySee.additionalCoinIndexForSecondCoin(2025), Later::kSecond) << "not the highest later coin";
+    EXPECT_EQ(holySee.laterCoinNumbers(2025), QVector<int>({2, 3}));
+    EXPECT_EQ(holySee.additionalCoinsOfYear(2025), QVector<qint16>({Later::kPlain, Later::kSecond, Later::kThird}));
+    EXPECT_EQ(holySee.additionalCoinsOfYear(2024), QVector<qint16>({Later::kSpecial}));
+    catalogue.data.countryCoinSetDirect(0).setDisplayIndex(-1);
+    EXPECT_EQ(catalogue.data.laterCoinNumbers(2025), QVector<int>({2, 3})) << "hidden countries count for the tabs";
+    EXPECT_TRUE(catalogue.data.laterCoinNumbers(2024).isEmpty());
+}
+
+TEST(LaterCoinQueries, TheThirdCoinMustBeCollectedForTheYearRowAndItsTab) {
+    using Later = LaterCoinsCatalogue;
+    Later catalogue;
+    Data& data = catalogue.data;
+    for (const bool profi : {false, true}) {
+        SCOPED_TRACE(profi);
+        data.setProfessional(profi);
+        for (const int c : {Later::kPlain, Later::kSecond, Later::kThird})
+            catalogue.holySee.coin(c).setNumbers(2, 1, c == Later::kThird ? 0 : 1);
+        catalogue.other.coin(Later::kPlain).setNumbers(1, 1, 1);
+        catalogue.other.coin(Later::kPlain + 1).setNumbers(1, 1, 1);
+        EXPECT_TRUE(catalogue.holySee.anyAdditionalCoinMissingForYearAndStampingPlace(2, 1));
+        EXPECT_TRUE(data.allAdditionalCoinsExistInCollectionForYearSpecial(2025, false, 2));
+        EXPECT_FALSE(data.allAdditionalCoinsExistInCollectionForYearSpecial(2025, false, 3));
+        EXPECT_FALSE(data.allAdditionalCoinsExistInCollectionStandardModeForYearSpecial(2025, false, 3));
+        catalogue.holySee.coin(Later::kSpecial).setNumbers(1, 1, 1);
+        EXPECT_FALSE(data.allAdditionalCoinsExistInCollection());
+        catalogue.holySee.coin(Later::kThird).setNumbers(2, 1, 1);
+        EXPECT_FALSE(catalogue.holySee.anyAdditionalCoinMissingForYearAndStampingPlace(2, 1));
+        EXPECT_TRUE(data.allAdditionalCoinsExistInCollectionForYearSpecial(2025, false, 3));
+        EXPECT_TRUE(data.allAdditionalCoinsExistInCollection());
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "reports/coinsetlists.h"
+#include "support/latercoins.h"
 #include "support/tinycatalogue.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,24 @@ TEST_F(CoinsetListsTest, ThreeMissingCommemorativesOfAYearInTheirFixedOrder) {
     EXPECT_EQ(searchBBCodeProf(tiny.data, set, 1, false, true, true), line);
     tiny.data.setDisplayNoAdditionalcoins(true);
     EXPECT_EQ(searchBBCodeProf(tiny.data, set, 1, false, true, true), QString());
+}
+
+// Later coins are listed by their number, whatever their order in the catalogue.
+TEST(LaterCoinLists, EveryCommemorativeOfAYearIsListedInItsPlace) {
+    using Later = LaterCoinsCatalogue;
+    Later catalogue;
+    const coinset& set = catalogue.holySee;
+    const QString missing2025 = QStringLiteral("2025: 2€ CC \"Plain\", 2€ CC \"Second\", 2€ CC \"Third\"");
+    EXPECT_EQ(searchBBCodeStandard(catalogue.data, set, false, true, true),
+              QStringLiteral("2024: 2€ CC \"Special\"\r\n") + missing2025);
+    catalogue.holySee.coin(Later::kThird).setNumbers(2, 1, 3);
+    catalogue.holySee.coin(Later::kSecond).setNumbers(2, 1, 3);
+    EXPECT_EQ(offerBBCodeStandard(catalogue.data, set, 2, false, true, true),
+              QStringLiteral("2025: 2€ CC \"Second\", 2€ CC \"Third\""));
+    catalogue.data.setProfessional(true);
+    EXPECT_EQ(offerBBCodeProf(catalogue.data, set, 2, 1, false, true, true),
+              QStringLiteral("2025: 2€ CC \"Second\", 2€ CC \"Third\""));
+    EXPECT_EQ(searchBBCodeProf(catalogue.data, set, 2, false, true, true), QStringLiteral("2025: 2€ CC \"Plain\""));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "stats/statistic.h"
+#include "support/latercoins.h"
 #include "support/reportcatalogue.h"
 #include "support/tinycatalogue.h"
 
@@ -127,6 +128,24 @@ TEST(StatisticTest, AdditionalCoinsSwitchedOffOrOutsideTheYearRange) {
     s.calculateForAll();
     expectCounts(s, {21, 14, 47, 22, 34}, "counts without the commemoratives of 2005");
     EXPECT_EQ(s.nominalValue(), regularMoney + 6 * 200) << "their money still counts";
+}
+
+// Every later coin of a year counts once, in every slice that holds the year.
+TEST(StatisticTest, EachLaterCoinOfAYearCountsOnce) {
+    using Later = LaterCoinsCatalogue;
+    Later catalogue;
+    catalogue.data.setProfessional(true);
+    catalogue.holySee.coin(Later::kPlain).setNumbers(2, 1, 1);
+    catalogue.holySee.coin(Later::kThird).setNumbers(2, 1, 2);
+    Statistic s(catalogue.data);
+    s.calculateForAdditionalCoinsForYear(2025);
+    expectCounts(s, {5, 2, 5, 2, 3}, "plain and later coins of 2025, both countries");
+    s.calculateForAdditionalCoins();
+    expectCounts(s, {6, 2, 6, 2, 3}, "with the special coin of 2024");
+    s.calculateForYear(2025);
+    expectCounts(s, {0, 0, 21, 18, 19}, "16 regular and 5 additional variants of 2025");
+    s.calculateForAll();
+    expectCounts(s, {22, 18, 30, 26, 27}, "all");
 }
 
 } // namespace

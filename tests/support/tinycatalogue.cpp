@@ -76,3 +76,10 @@ coin& TinyCatalogue::addCommemorative(coinset& set, int y, int s, Kind kind, con
     addVariant(set, index, y, s, copies);
     return additional;
 }
+
+coin& TinyCatalogue::addLaterCommemorative(coinset& set, int y, int s, int numberInYear, const QString& motive, int copies) {
+    coin& later = addCommemorative(set, y, s, Kind::Second, motive, copies);
+    later.setNumberInYear(static_cast<qint16>(numberInYear));
+    later.setCommemorativeCoinName(QStringLiteral("2 € (") + set.year(y) + later.laterCoinMark() + QLatin1Char(')'));
+    return later;
+}

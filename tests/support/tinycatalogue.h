@@ -21,6 +21,9 @@ public:
     coin& addVariant(coinset& set, int c, int y, int s, int copies);
     // A commemorative coin of year index y, existing at mint s.
     coin& addCommemorative(coinset& set, int y, int s, Kind kind, const QString& motive, int copies = 0);
+    // A later commemorative of year index y with its number in the year (2, 3 ...), as the catalogue's
+    // "SCO k c n" line makes it.
+    coin& addLaterCommemorative(coinset& set, int y, int s, int numberInYear, const QString& motive, int copies = 0);
 
     Data data;
 

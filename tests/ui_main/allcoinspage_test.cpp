@@ -1,10 +1,14 @@
 #include "model/data.h"
 #include "support/guards.h"
+#include "shippeddata/shippedload.h"
+#include "support/latercoins.h"
 #include "support/tinycatalogue.h"
 #include "ui/main/changenotifier.h"
 #include "ui/main/coincounter.h"
 #include "ui/main/pages/allcoinspage.h"
 #include "ui/main/pages/pagestate.h"
+#include "ui/main/tabicons.h"
+#include "ui/controls/tabstrip.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -73,6 +77,96 @@ TEST_F(NominalPagingTest, PagesForwardAndBackAndCountsInTheSecondBlock) {
     control<QPushButton>(QStringLiteral("cmdFirstCountries"))->click();
     EXPECT_EQ(caption(9), QStringLiteral("C1"));
     EXPECT_TRUE(cellShown(21));
+}
+
+// A year with later coins numbered 2 and 3: a tab for each, and each tab shows and counts its own coin.
+struct LaterCoinsPageTest : ::testing::Test {
+    LaterCoinsPageTest() {
+        QObject::connect(&notifier, &ChangeNotifier::coinCountChanged, &page, &AllCoinsPage::coinCountChanged);
+        catalogue.data.setInnerTabIconMode(3);
+        page.buildAdditionalCoinsTabs();
+        page.showAdditionalCoins();
+    }
+    QStringList captions() const {
+        auto* years = page.findChild<TabStrip*>(QStringLiteral("tbsAdditionalCoins"));
+        QStringList all;
+        for (int t = 1; t <= years->count(); ++t)
+            all.append(years->caption(t));
+        return all;
+    }
+    QPushButton* plus(int k) const { return page.findChild<QPushButton*>(QStringLiteral("cmdCoinPlus_%1").arg(k)); }
+    int icon(const QString& caption) const { return TabIcons(catalogue.data, state.ADDITIONAL_COINS).yearTab(caption); }
+
+    LanguageGuard languages;
+    ProgramFolderGuard folder{programFolder()};
+    LaterCoinsCatalogue catalogue;
+    PageState state;
+    ChangeNotifier notifier;
+    CoinCounter counter{catalogue.data, notifier};
+    AllCoinsPage page{catalogue.data, state, counter};
+};
+
+TEST_F(LaterCoinsPageTest, EachLaterNumberHasATabThatCountsItsOwnCoin) {
+    using Later = LaterCoinsCatalogue;
+    EXPECT_EQ(captions(), QStringList({"2025/2", "2025/3", "2025", "2024*", "2024"}));
+    const struct {
+        const char* tab;
+        int holySeeCoin;
+        bool otherShown;
+    } cases[] = {{"2025/2", Later::kSecond, true}, {"2025/3", Later::kThird, false}, {"2025", Later::kPlain, true}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.tab);
+        const QString tab = QString::fromLatin1(test.tab);
+        ASSERT_TRUE(page.selectYearTab(tab));
+        EXPECT_TRUE(page.findChild<QLabel*>(QStringLiteral("lblCoinName"))->text().endsWith(QStringLiteral(" (%1)").arg(tab)));
+        EXPECT_EQ(plus(9)->isVisibleTo(&page), test.otherShown);
+        EXPECT_EQ(icon(tab), kEuropeGrey);
+        const coin& counted = catalogue.holySee.coin(test.holySeeCoin);
+        QTest::mouseClick(plus(8), Qt::LeftButton);
+        EXPECT_EQ(counted.number(), 1);
+        EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("lblCoinNumber_8"))->text(), QStringLiteral("1"));
+        EXPECT_EQ(icon(tab), test.otherShown ? kEuropeGrey : kEuropeColoured) << "complete once every country has it";
+    }
+    for (const int c : {Later::kPlain, Later::kSecond, Later::kThird})
+        EXPECT_EQ(catalogue.holySee.coin(c).number(), 1) << "each counted once, on its own tab";
+}
+
+// The shipped catalogue: each commemorative the Vatican issued in 2025 is counted on a year tab of its own.
+TEST(ShippedLaterCoins, EveryVaticanCommemorativeOf2025IsCountedOnItsOwnYearTab) {
+    LanguageGuard languages;
+    ProgramFolderGuard folder{programFolder()};
+    ShippedCatalogueLoad load;
+    ASSERT_TRUE(load.error().isEmpty()) << load.error().toStdString();
+    Data& data = load.data();
+    coinset* vatican = nullptr;
+    for (int i = 0; i < data.getNumberOfCountries(); ++i) {
+        countryCoinSet& country = data.countryCoinSetDirect(i);
+        const bool found = country.countryCode() == QLatin1String("VA");
+        country.setDisplayIndex(found ? 0 : -1);
+        vatican = found ? &country.coinset(0) : vatican;
+    }
+    ASSERT_NE(vatican, nullptr);
+    QVector<int> issued;
+    for (int c = 8; c < vatican->coinSlots(); ++c)
+        if (vatican->coin(c).getShortCommemorativeCoinName().startsWith(QLatin1String("2025")))
+            issued.append(c);
+    ASSERT_EQ(issued.size(), 3);
+
+    PageState state;
+    ChangeNotifier notifier;
+    CoinCounter counter{data, notifier};
+    AllCoinsPage page{data, state, counter};
+    page.buildAdditionalCoinsTabs();
+    page.showAdditionalCoins();
+    auto* years = page.findChild<TabStrip*>(QStringLiteral("tbsAdditionalCoins"));
+    auto* plus = page.findChild<QPushButton*>(QStringLiteral("cmdCoinPlus_8"));
+    for (int t = 1; t <= years->count(); ++t) {
+        years->setSelectedTab(t);
+        if (AllCoinsPage::tabYear(years->caption(t)) == 2025 && plus->isVisibleTo(&page))
+            QTest::mouseClick(plus, Qt::LeftButton);
+    }
+    for (const int c : issued)
+        EXPECT_EQ(vatican->coin(c).number(), 1) << vatican->coin(c).commemorativeCoinName().toStdString();
 }
 
 } // namespace

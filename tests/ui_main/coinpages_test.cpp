@@ -277,6 +277,26 @@ TEST_F(CoinPagesTest, AdditionalCoinsPageCountsAndJumpsToTheCountry) {
     EXPECT_EQ(years->caption(years->selectedTab()), QStringLiteral("2005*"));
 }
 
+// A cell captioned "2 € (2005/3)" on the country page leads to the year tab of the third coins.
+TEST_F(CoinPagesTest, ThirdCommemorativeJumpsToItsOwnYearTab) {
+    setModes(false, 3);
+    addLaterCoin(9, 2, 2);
+    addLaterCoin(10, 2, 3);
+    openBelgium();
+    auto* inner = control<TabStrip>("tbsCountryPage");
+    for (int t = 1; t <= inner->count(); ++t)
+        if (inner->caption(t) == translate(QStringLiteral("ADDITIONAL_COINS")))
+            inner->setSelectedTab(t);
+    QTest::mouseDClick(control<QLabel>("picCoin_2"), Qt::LeftButton);
+    EXPECT_EQ(main->pageState().selectedCoin, 10);
+    EXPECT_EQ(tbsOptions->selectedTab(), main->tabModel().additionalCoinsTab());
+    auto* years = control<TabStrip>("tbsAdditionalCoins");
+    EXPECT_EQ(years->caption(years->selectedTab()), QStringLiteral("2005/3"));
+    click("cmdCoinPlus", 8);
+    EXPECT_EQ(belgian(10).number(), 1);
+    EXPECT_EQ(belgian(9).number(), 0);
+}
+
 // Coin pictures are read when shown; a missing file leaves a clear empty cell and asks nothing.
 TEST_F(CoinPagesTest, MissingPictureFileLeavesTheCellEmpty) {
     setModes(false, 1);

@@ -63,7 +63,10 @@ TEST_F(MainWindowTest, SelectingEachKindOfTab) {
         years << control<TabStrip>("tbsAdditionalCoins")->caption(t);
     EXPECT_EQ(years, (QStringList{QStringLiteral("2005*"), QStringLiteral("2005/2"), QStringLiteral("2005"), QStringLiteral("2004")}));
     EXPECT_EQ(AllCoinsPage::tabYear(years[1]), 2005);
-    EXPECT_TRUE(AllCoinsPage::tabIsSecondCoin(years[1]));
+    EXPECT_EQ(AllCoinsPage::tabLaterNumber(years[1]), 2);
+    EXPECT_EQ(AllCoinsPage::tabLaterNumber(QStringLiteral("2025/3")), 3);
+    EXPECT_EQ(AllCoinsPage::tabLaterNumber(years[0]), 0);
+    EXPECT_EQ(AllCoinsPage::tabLaterNumber(years[2]), 0);
     EXPECT_TRUE(AllCoinsPage::tabIsSpecial(years[0]));
     EXPECT_FALSE(AllCoinsPage::tabIsSpecial(years[2]));
 

@@ -79,6 +79,23 @@ struct MainWindowFixture : StartUpFixture {
         }
         StartUpFixture::TearDown();
     }
+    // A later commemorative numbered n, as coin c of the coin set of display index 0, of year index y at its
+    // first mint; the tabs are built anew so that the additional-coins page has its year tab.
+    coin& addLaterCoin(int c, int y, int n) {
+        coinset& set = session->data.countryCoinSet(0)->coinset(0);
+        coin& later = set.coin(c);
+        later.setNominal(200);
+        later.setNumberOfYears(set.coin(7).numberOfYears());
+        later.setNumberOfStampPlaces(set.coin(7).numberOfStampPlaces());
+        later.setSecondCommemorative(true);
+        later.setNumberInYear(static_cast<qint16>(n));
+        later.setExists(y, 1, true);
+        later.setPictureFile(programPath(QStringLiteral("pics/coin.png")));
+        later.setCommemorativeCoinName(QStringLiteral("2 € (") + set.year(y) + later.laterCoinMark() + QLatin1Char(')'));
+        main->buildOuterTabs();
+        return later;
+    }
+
     frmMain* main = nullptr;
     TabStrip* tbsOptions = nullptr;
 };

@@ -138,4 +138,26 @@ TEST_F(YearsTableTest, AnEditChangesTheCountTheCoinPageShowsAndUndoFollowsInTheT
     EXPECT_EQ(belgian(7).number(), 4);
 }
 
+// A third commemorative of a year gets a column of its own after the second one, only for its country.
+TEST_F(YearsTableTest, AThirdCommemorativeHasItsOwnColumnAndAnEditCountsIt) {
+    addLaterCoin(9, 2, 2);
+    coin& third = addLaterCoin(10, 2, 3);
+    openYears();
+    ASSERT_EQ(grid->columns(), 19);
+    const QString cc = QStringLiteral("2€ ") + translate(QStringLiteral("CC"));
+    EXPECT_EQ(grid->text(0, 16), cc + QLatin1Char('2'));
+    EXPECT_EQ(grid->text(0, 17), cc + QLatin1Char('3'));
+    EXPECT_EQ(grid->text(0, 18), cc + QLatin1Char('*'));
+    const int row = rowOf(2, 1);
+    EXPECT_EQ(grid->text(row, 18), QStringLiteral("0")) << "the special coin moved one column on";
+    EXPECT_EQ(grid->text(rowOf(1, 1), 17), QStringLiteral("---"));
+
+    type(row, 17, QStringLiteral("4"));
+    EXPECT_EQ(third.numbers(2, 1), 4);
+    EXPECT_EQ(belgian(9).numbers(2, 1), 0);
+    EXPECT_EQ(belgian(8).numbers(2, 1), 0);
+    main->counter().undoStack().undo();
+    EXPECT_EQ(grid->text(row, 17), QStringLiteral("0")) << "the cell follows a count changed elsewhere";
+}
+
 } // namespace

@@ -148,9 +148,9 @@ bool TabIcons::additionalComplete(int mode) const {
 bool TabIcons::yearComplete(const QString& caption, int mode) const {
     const int year = AllCoinsPage::tabYear(caption);
     const bool special = AllCoinsPage::tabIsSpecial(caption);
-    const bool second = AllCoinsPage::tabIsSecondCoin(caption);
-    return standardRule(mode) ? m_data.allAdditionalCoinsExistInCollectionStandardModeForYearSpecial(year, special, second)
-                              : m_data.allAdditionalCoinsExistInCollectionForYearSpecial(year, special, second);
+    const int later = AllCoinsPage::tabLaterNumber(caption);
+    return standardRule(mode) ? m_data.allAdditionalCoinsExistInCollectionStandardModeForYearSpecial(year, special, later)
+                              : m_data.allAdditionalCoinsExistInCollectionForYearSpecial(year, special, later);
 }
 
 namespace {

@@ -31,7 +31,7 @@ public:
     int countryInnerTab(int displayIndex, int innerTab) const;
     // Page tab of tbsCoins for the nominal with coin index c (coin set pageTab - 1).
     int nominalPageTab(int coinIndex, int pageTab) const;
-    // Year tab of tbsAdditionalCoins by its caption ("2009", "2009*", "2009/2").
+    // Year tab of tbsAdditionalCoins by its caption ("2009", "2009*", "2009/2", "2025/3").
     int yearTab(const QString& caption) const;
     // A years-table row of the country with display index d; completeness given by the caller.
     int tableRow(int displayIndex, bool complete) const;

@@ -133,8 +133,8 @@ void AllCoinsPage::buildAdditionalCoinsTabs() {
     for (int year = m_data.additionalCoinsEnd(); year >= m_data.additionalCoinsStart(); --year) {
         if (m_data.anySpecialAdditionalCoin(year))
             tbsAdditionalCoins->appendTab(QString::number(year) + QLatin1Char('*'));
-        if (m_data.anyAdditionalCoinForYear(year, true))
-            tbsAdditionalCoins->appendTab(QString::number(year) + QStringLiteral("/2"));
+        for (const int n : m_data.laterCoinNumbers(year))
+            tbsAdditionalCoins->appendTab(QString::number(year) + QLatin1Char('/') + QString::number(n));
         if (m_data.anyAdditionalCoinForYear(year, false))
             tbsAdditionalCoins->appendTab(QString::number(year));
     }
@@ -142,7 +142,10 @@ void AllCoinsPage::buildAdditionalCoinsTabs() {
 
 int AllCoinsPage::tabYear(const QString& caption) { return caption.left(4).toInt(); }
 bool AllCoinsPage::tabIsSpecial(const QString& caption) { return caption.endsWith(QLatin1Char('*')); }
-bool AllCoinsPage::tabIsSecondCoin(const QString& caption) { return caption.endsWith(QStringLiteral("/2")); }
+int AllCoinsPage::tabLaterNumber(const QString& caption) {
+    const qsizetype slash = caption.indexOf(QLatin1Char('/'));
+    return slash < 0 ? 0 : caption.mid(slash + 1).toInt();
+}
 
 void AllCoinsPage::setPageTabIcon(int pageTab) {
     if (m_nominal < 0 || pageTab < 1 || pageTab > tbsCoins->count())
@@ -211,8 +214,8 @@ int AllCoinsPage::coinOfCountry(int displayIndex) const {
         return set->existingCoin(m_nominal) ? m_nominal : -1;
     const QString caption = tbsAdditionalCoins->caption(tbsAdditionalCoins->selectedTab());
     const int year = tabYear(caption);
-    if (tabIsSecondCoin(caption))
-        return set->additionalCoinVisibleForSecondCoin(year) ? set->additionalCoinIndexForSecondCoin(year) : -1;
+    if (const int n = tabLaterNumber(caption); n > 0)
+        return set->additionalCoinIndexForLaterCoin(year, n);
     const bool special = tabIsSpecial(caption);
     return set->additionalCoinVisibleSpecial(year, special) ? set->additionalCoinIndexSpecial(year, special) : -1;
 }
@@ -221,7 +224,10 @@ void AllCoinsPage::fillNominalPage(bool first) { fillCells(first ? 0 : kBlock); 
 
 void AllCoinsPage::fillAdditionalCoinsPage(bool first) {
     const QString caption = tbsAdditionalCoins->count() > 0 ? tbsAdditionalCoins->caption(tbsAdditionalCoins->selectedTab()) : QString();
-    const QString mark = tabIsSpecial(caption) ? QStringLiteral("*") : tabIsSecondCoin(caption) ? QStringLiteral("/2") : QString();
+    const int later = tabLaterNumber(caption);
+    const QString mark = tabIsSpecial(caption) ? QStringLiteral("*")
+                         : later > 0           ? QLatin1Char('/') + QString::number(later)
+                                               : QString();
     lblCoinName->setText(translate(QStringLiteral("ALL_2_EURO_COMMEMORATIVE_COINS")) + QStringLiteral(" (") +
                          QString::number(tabYear(caption)) + mark + QLatin1Char(')'));
     fillCells(first ? 0 : kBlock);

@@ -29,7 +29,8 @@ public:
     void showNominal(int coinIndex);
     // Fills the page for the additional coins and selects the first year tab.
     void showAdditionalCoins();
-    // The year tabs, newest year first: "2005*" special coins, "2005/2" second coins, "2005" the others.
+    // The year tabs, newest year first: "2025*" special coins, "2025/2", "2025/3" ... the later coins by their
+    // number, "2025" the others.
     void buildAdditionalCoinsTabs();
     // False when the picture does not load.
     bool loadEuropeFlag(const QString& path);
@@ -57,7 +58,8 @@ public:
     // A year tab's caption read back.
     static int tabYear(const QString& caption);
     static bool tabIsSpecial(const QString& caption);
-    static bool tabIsSecondCoin(const QString& caption);
+    // The number of the later coins a tab shows ("2025/3": 3), 0 for a tab of other coins.
+    static int tabLaterNumber(const QString& caption);
 
 Q_SIGNALS:
     void jumpRequested(const JumpTarget& target);

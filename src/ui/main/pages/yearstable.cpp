@@ -75,10 +75,11 @@ void YearsTable::initialiseYearsTable() {
     m_editor->cancel();
     flxYears->setRedraw(false);
     flxYears->setRows(1);
-    const bool additional = !data.displayNoAdditionalcoins();
-    flxYears->setColumns(additional ? kColumns : kColumnsWithoutAdditional);
-    m_rows = {RowInfo{}};
     countryCoinSet& country = *data.countryCoinSet(m_state.currentCountry);
+    m_highestLater = highestLaterNumber(country.coinset(0));
+    const bool additional = !data.displayNoAdditionalcoins();
+    flxYears->setColumns(additional ? columnCount(m_highestLater) : kColumnsWithoutAdditional);
+    m_rows = {RowInfo{}};
     const int years = country.coinset(0).numberOfYears();
     const int mints = country.coinset(0).numberOfStampPlaces();
     int maxYearShown = -1;
@@ -101,16 +102,28 @@ void YearsTable::initialiseYearsTable() {
     flxYears->setVisible(true);
 }
 
+// The highest number of a later commemorative in the coin set's years, 2 at least.
+int YearsTable::highestLaterNumber(const coinset& first) {
+    int highest = 2;
+    for (int y = 1; y <= first.numberOfYears(); ++y)
+        for (const int n : first.laterCoinNumbers(first.year(y).trimmed().toInt()))
+            highest = std::max(highest, n);
+    return highest;
+}
+
 void YearsTable::setUpColumns() {
     const Data& data = m_session.data;
     const coinset& set = *data.countryCoinSet(m_state.currentCountry)->existingCoinset(0);
-    const int widths[kColumns] = {330, 2146, 700, 1600, 754, 754, 754, 754, 754, 754, 754, 754, 350, 350, 120, 654, 654, 654};
-    QString headers[kColumns] = {QString(), translate(QStringLiteral("SET")), translate(QStringLiteral("YEAR")),
-                                 translate(QStringLiteral("STAMPING_PLACE"))};
+    QVector<int> widths{330, 2146, 700, 1600, 754, 754, 754, 754, 754, 754, 754, 754, 350, 350, 120};
+    widths.resize(columnCount(m_highestLater), 654);
+    QStringList headers{QString(), translate(QStringLiteral("SET")), translate(QStringLiteral("YEAR")),
+                        translate(QStringLiteral("STAMPING_PLACE"))};
+    headers.resize(columnCount(m_highestLater));
     const QString cc = QStringLiteral("2€ ") + translate(QStringLiteral("CC"));
-    headers[15] = cc + QLatin1Char('1');
-    headers[16] = cc + QLatin1Char('2');
-    headers[17] = cc + QLatin1Char('*');
+    headers[kFirstCommemorativeColumn] = cc + QLatin1Char('1');
+    for (int n = 2; n <= m_highestLater; ++n)
+        headers[laterColumn(n)] = cc + QString::number(n);
+    headers[specialColumn(m_highestLater)] = cc + QLatin1Char('*');
     flxYears->setFixedRows(1);
     flxYears->setFixedColumns(1);
     for (int column = 0; column < flxYears->columns(); ++column) {
@@ -149,7 +162,7 @@ bool YearsTable::rowShown(int i, int y, int m, int maxYearShown) const {
 
 // Writes a shown row; true when it is a year row (year and mint known).
 bool YearsTable::writeRow(int row, int i, int y, int m, int maxYearShown) {
-    m_rows.append(RowInfo{i, y, m, QStringList(kColumns)});
+    m_rows.append(RowInfo{i, y, m, QStringList(columnCount(m_highestLater))});
     if (flxYears->rows() <= row)
         flxYears->setRows(row + 1);
     const coinset& set = m_session.data.countryCoinSet(m_state.currentCountry)->coinset(i);
@@ -165,15 +178,12 @@ bool YearsTable::writeRow(int row, int i, int y, int m, int maxYearShown) {
         incomplete = writeRegularCell(row, set, j, y, m) || incomplete;
     if (flxYears->columns() > kSpacerColumn) {
         bool missing = false;
-        if (y == 0) {
-            for (int column = 15; column < kColumns; ++column)
+        for (int column = kFirstCommemorativeColumn; column < flxYears->columns(); ++column) {
+            if (y == 0)
                 greyCell(row, column, QString());
-        } else if (i == 0 || y > maxYearShown) {
-            missing = setCommemorativeCoinCell(row, y, m, false, false);
-            missing = setCommemorativeCoinCell(row, y, m, false, true) || missing;
-            missing = setCommemorativeCoinCell(row, y, m, true, false) || missing;
-        } else {
-            for (int column = 15; column < kColumns; ++column)
+            else if (i == 0 || y > maxYearShown)
+                missing = setCommemorativeCoinCell(row, y, m, column) || missing;
+            else
                 greyCell(row, column, kNone);
         }
         incomplete = incomplete || missing;
@@ -199,11 +209,16 @@ bool YearsTable::writeRegularCell(int row, const coinset& set, int j, int y, int
     return showCountCell(row, column, *shown, y, m);
 }
 
-bool YearsTable::setCommemorativeCoinCell(int row, int y, int m, bool special, bool second) {
-    const int column = second ? 16 : special ? 17 : 15;
+int YearsTable::commemorativeOfColumn(int column, int year) const {
+    const coinset& first = *m_session.data.countryCoinSet(m_state.currentCountry)->existingCoinset(0);
+    if (column == kFirstCommemorativeColumn || column == specialColumn(m_highestLater))
+        return first.additionalCoinIndexSpecial(year, column != kFirstCommemorativeColumn);
+    return first.additionalCoinIndexForLaterCoin(year, column - laterColumn(2) + 2);
+}
+
+bool YearsTable::setCommemorativeCoinCell(int row, int y, int m, int column) {
     const coinset& set = m_session.data.countryCoinSet(m_state.currentCountry)->coinset(0);
-    const int year = set.year(y).trimmed().toInt();
-    const int index = second ? set.additionalCoinIndexForSecondCoin(year) : set.additionalCoinIndexSpecial(year, special);
+    const int index = commemorativeOfColumn(column, set.year(y).trimmed().toInt());
     const coin* shown = index >= 0 ? set.existingCoin(index) : nullptr;
     if (!shown || !shown->exists(y, m)) {
         greyCell(row, column, kNone);

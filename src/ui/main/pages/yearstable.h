@@ -17,7 +17,7 @@ struct PageState;
 struct Session;
 
 // The years table of a country page in Profi mode (fraYears): one row of flxYears per coin set, year and
-// mint, one column per nominal and three for the 2-euro commemoratives. Counts are edited in place (txtEdit)
+// mint, one column per nominal and the 2-euro commemoratives: the plain one, one per later number, the special one. Counts are edited in place (txtEdit)
 // or a whole row at a time with the plus and minus columns, always through the counter, so that every other
 // view follows; a count changed elsewhere (undo) shows here at once.
 class YearsTable : public QWidget {
@@ -62,7 +62,10 @@ private:
     bool rowShown(int i, int y, int m, int maxYearShown) const;
     bool writeRow(int row, int i, int y, int m, int maxYearShown);
     bool writeRegularCell(int row, const coinset& set, int j, int y, int m);
-    bool setCommemorativeCoinCell(int row, int y, int m, bool special, bool second);
+    static int highestLaterNumber(const coinset& first);
+    // The coin of coin set 0 that a commemorative column shows in the year (a year number), -1 for none.
+    int commemorativeOfColumn(int column, int year) const;
+    bool setCommemorativeCoinCell(int row, int y, int m, int column);
     void greyCell(int row, int column, const QString& text);
     void highlightCell(int row, int column, const coin& shown, int y, int m);
     bool showCountCell(int row, int column, const coin& shown, int y, int m);
@@ -87,4 +90,6 @@ private:
     QLineEdit* txtEdit;
     GridCellEditor* m_editor;
     QVector<RowInfo> m_rows;
+    // The later commemoratives have columns up to this number.
+    int m_highestLater = 2;
 };

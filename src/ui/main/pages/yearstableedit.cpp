@@ -17,9 +17,9 @@ namespace {
 
 using namespace yearsColumns;
 
+// Every column from the first commemorative on shows a count.
 bool isCountColumn(int column) {
-    return (column >= kFirstCoinColumn && column <= kLastRegularColumn) ||
-           (column >= kFirstCommemorativeColumn && column <= kLastColumn);
+    return (column >= kFirstCoinColumn && column <= kLastRegularColumn) || column >= kFirstCommemorativeColumn;
 }
 
 } // namespace
@@ -34,11 +34,8 @@ bool YearsTable::cellCoin(int row, int column, int& set, int& coinIndex) const {
         set = info.coinset;
         coinIndex = column - kFirstCoinColumn;
     } else {
-        const coinset& first = *country.existingCoinset(0);
-        const int year = country.existingCoinset(info.coinset)->year(info.y).trimmed().toInt();
         set = 0;
-        coinIndex = column == 16 ? first.additionalCoinIndexForSecondCoin(year)
-                                 : first.additionalCoinIndexSpecial(year, column == kLastColumn);
+        coinIndex = commemorativeOfColumn(column, country.existingCoinset(info.coinset)->year(info.y).trimmed().toInt());
     }
     const coinset* theSet = country.existingCoinset(set);
     return coinIndex >= 0 && theSet && theSet->existingCoin(coinIndex);
@@ -138,7 +135,7 @@ void YearsTable::countChanged(int country, int set, int coinIndex) {
         return;
     const bool regular = coinIndex < kRegularCoins;
     const int first = regular ? coinIndex + kFirstCoinColumn : kFirstCommemorativeColumn;
-    const int last = std::min(regular ? first : kLastColumn, flxYears->columns() - 1);
+    const int last = regular ? first : flxYears->columns() - 1;
     for (int row = 1; row < m_rows.size(); ++row) {
         bool touched = false;
         for (int column = first; column <= last; ++column) {
