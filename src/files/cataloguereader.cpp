@@ -10,7 +10,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <iterator>
 
 namespace {
 
@@ -68,22 +67,29 @@ void CatalogueReader::prepareMainFile() {
 // learnt from the first line with the tag, so that later lines go straight to their reader instead of being
 // compared with every tag of the readers before it.
 void CatalogueReader::readLine(const QString& tag, QString& rest) {
-    using LineReader = bool (CatalogueReader::*)(const QString&, QString&);
-    static constexpr LineReader kReaders[] = {&CatalogueReader::readCountryLine, &CatalogueReader::readPictureLine,
-                                              &CatalogueReader::readCoinsetLine, &CatalogueReader::readCoinLine,
-                                              &CatalogueReader::readCellLine};
+    constexpr int kNone = -1, kNotLearnt = -2, kReaders = 5;
     static QHash<QString, int> readerOfTag;
-    const auto known = readerOfTag.constFind(tag);
-    if (known != readerOfTag.cend()) {
-        if (*known >= 0)
-            (this->*kReaders[*known])(tag, rest);
+    const int known = readerOfTag.value(tag, kNotLearnt);
+    if (known != kNotLearnt) {
+        if (known != kNone)
+            readWith(known, tag, rest);
         return;
     }
-    int taker = -1;
-    for (int r = 0; r < int(std::size(kReaders)) && taker < 0; ++r)
-        if ((this->*kReaders[r])(tag, rest))
+    int taker = kNone;
+    for (int r = 0; r < kReaders && taker == kNone; ++r)
+        if (readWith(r, tag, rest))
             taker = r;
     readerOfTag.insert(tag, taker);
+}
+
+bool CatalogueReader::readWith(int reader, const QString& tag, QString& rest) {
+    switch (reader) {
+    case 0: return readCountryLine(tag, rest);
+    case 1: return readPictureLine(tag, rest);
+    case 2: return readCoinsetLine(tag, rest);
+    case 3: return readCoinLine(tag, rest);
+    default: return readCellLine(tag, rest);
+    }
 }
 
 bool CatalogueReader::readCountryLine(const QString& tag, QString& rest) {

@@ -34,6 +34,8 @@ public:
 private:
     void prepareMainFile();
     void readLine(const QString& tag, QString& rest);
+    // Line reader 0 to 4: country, picture, coin set, coin and cell lines; true when it takes the tag.
+    bool readWith(int reader, const QString& tag, QString& rest);
     bool readCountryLine(const QString& tag, QString& rest);
     bool readPictureLine(const QString& tag, QString& rest);
     bool readCoinsetLine(const QString& tag, QString& rest);

@@ -66,9 +66,15 @@ qint32 wholeNumber(QStringView field, const QString& path) {
         roundedInRange(field, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), path));
 }
 
+// Reads the field where it stands; only the text's beginning moves on.
 qint16 takeNumber(QString& text, const QString& path) {
-    return static_cast<qint16>(roundedInRange(takeField(text), std::numeric_limits<qint16>::min(),
-                                              std::numeric_limits<qint16>::max(), path));
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    const QStringView field = blank < 0 ? QStringView(text) : QStringView(text).left(blank);
+    const auto number = static_cast<qint16>(
+        roundedInRange(field, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), path));
+    if (blank >= 0)
+        text.remove(0, blank + 1);
+    return number;
 }
 
 QString takeWord(QString& text) { return takeField(text); }

@@ -72,8 +72,9 @@ TEST(TextFile, LeadingLinesStopEarlyAndReachPastTheHead) {
         const Visit visit = visitUntil(file.fileName(), c.wanted);
         EXPECT_TRUE(visit.found);
         EXPECT_EQ(visit.seen.first(), QStringLiteral("A"));
-        if (c.seen > 0)
+        if (c.seen > 0) {
             EXPECT_EQ(visit.seen.size(), c.seen);
+        }
     }
     QFile utf16(folder.filePath(QStringLiteral("utf16.dat")));
     ASSERT_TRUE(utf16.open(QIODevice::WriteOnly));
