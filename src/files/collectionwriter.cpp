@@ -36,7 +36,8 @@ QString oneLine(QString comment) {
 // one of its cells.
 struct RecordAddress {
     void add(int field) {
-        m_size = int(std::to_chars(m_text + m_size, std::end(m_text), field).ptr - m_text);
+        // The last place is kept for the blank.
+        m_size = int(std::to_chars(m_text + m_size, std::end(m_text) - 1, field).ptr - m_text);
         m_text[m_size++] = ' ';
     }
     char* copyTo(char* out) const { return std::copy_n(m_text, m_size, out); }

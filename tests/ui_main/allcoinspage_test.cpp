@@ -6,6 +6,7 @@
 #include "ui/main/changenotifier.h"
 #include "ui/main/coincounter.h"
 #include "ui/main/pages/allcoinspage.h"
+#include "ui/main/pages/coincell.h"
 #include "ui/main/pages/pagestate.h"
 #include "ui/main/tabicons.h"
 #include "ui/controls/tabstrip.h"
@@ -77,6 +78,20 @@ TEST_F(NominalPagingTest, PagesForwardAndBackAndCountsInTheSecondBlock) {
     control<QPushButton>(QStringLiteral("cmdFirstCountries"))->click();
     EXPECT_EQ(caption(9), QStringLiteral("C1"));
     EXPECT_TRUE(cellShown(21));
+}
+
+// A row of cells without coins (a year tab on which none of the first eleven countries has a coin) keeps the
+// height of a row with coins.
+TEST(CoinCellHeight, ACellWithoutACoinIsAsHighAsOneWithACoin) {
+    for (const int side : {CoinCell::kPictureSize, 150}) {
+        CoinCell full(0), empty(1);
+        empty.showCoinCell(false);
+        for (CoinCell* cell : {&full, &empty}) {
+            cell->setPictureSide(side);
+            cell->adjustSize();
+        }
+        EXPECT_EQ(empty.height(), full.height()) << side;
+    }
 }
 
 // A year with later coins numbered 2 and 3: a tab for each, and each tab shows and counts its own coin.

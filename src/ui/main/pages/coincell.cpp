@@ -45,6 +45,7 @@ CoinCell::CoinCell(int k, QWidget* parent)
     layout->addWidget(cmdCoinPlus, 2, 2);
     setLineWidth(2);
     setSelected(false);
+    keepFullHeight(kPictureSize);
 }
 
 QPushButton* CoinCell::makeButton(const char* name, const QString& caption, const QString& key) {
@@ -70,7 +71,16 @@ bool CoinCell::setPictureSide(int side) {
     if (picCoin->width() == side && picCoin->height() == side)
         return false;
     picCoin->setFixedSize(side, side);
+    keepFullHeight(side);
     return true;
+}
+
+// A cell without a coin keeps the height of one with a coin, so that a row of empty cells keeps its place
+// instead of shrinking to its captions.
+void CoinCell::keepFullHeight(int side) {
+    const int margins = 2 * 3;
+    const int spacing = 2 * layout()->spacing();
+    setMinimumHeight(side + lblCoin->sizeHint().height() + cmdCoinPlus->sizeHint().height() + spacing + margins);
 }
 
 void CoinCell::setCaption(const QString& text) { lblCoin->setText(text); }

@@ -40,6 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void keepFullHeight(int side);
     QPushButton* makeButton(const char* name, const QString& caption, const QString& key);
 
     int m_k;
