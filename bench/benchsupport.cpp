@@ -3,6 +3,7 @@
 #include "core/programpaths.h"
 #include "files/quietload.h"
 #include "model/data.h"
+#include "ui/main/frmmain.h"
 #include "ui/shell/session.h"
 
 #include <QCoreApplication>
@@ -70,4 +71,10 @@ void openCountedCollection(Session& session, const QString& programFolder) {
     QuietLoad quiet;
     openCollection(session.data, QString(), quiet);
     countEverything(session.data);
+}
+
+void showMainWindow(frmMain& window) {
+    window.buildOuterTabs();
+    window.resize(1280, 900);
+    window.show();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class Data;
+class frmMain;
 class QTextStream;
 struct Session;
 
@@ -29,3 +30,5 @@ void printCpu(QTextStream& out, const char* what, const Figures& figures, int ta
 void useOffscreenUnlessChosen();
 // The shipped catalogue (from the source tree) with its default collection, counted by countEverything.
 void openCountedCollection(Session& session, const QString& programFolder);
+// The main window as a user meets it: its tabs built, 1280 x 900 pixels, shown.
+void showMainWindow(frmMain& window);

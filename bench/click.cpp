@@ -39,9 +39,7 @@ int main(int argc, char** argv) {
     data.setTabIconMode(3);
     data.setInnerTabIconMode(3);
     frmMain window(session);
-    window.buildOuterTabs();
-    window.resize(1280, 900);
-    window.show();
+    showMainWindow(window);
     auto* tabs = window.findChild<TabStrip*>(QStringLiteral("tbsOptions"));
     const TabModel model = window.tabModel();
     QTextStream out(stdout);

@@ -51,10 +51,8 @@ int main(int argc, char** argv) {
     data.setInnerTabIconMode(3);
     data.setTrackChanges(true);
     frmMain window(session);
-    window.buildOuterTabs();
+    showMainWindow(window);
     window.notifier().settingsChanged();
-    window.resize(1280, 900);
-    window.show();
     auto* tabs = window.findChild<TabStrip*>(QStringLiteral("tbsOptions"));
     const TabModel model = window.tabModel();
     const int d = largestCountry(data);

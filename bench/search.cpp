@@ -47,9 +47,7 @@ int main(int argc, char** argv) {
     Data& data = session.data;
     data.setProfessional(true);
     frmMain window(session);
-    window.buildOuterTabs();
-    window.resize(1280, 900);
-    window.show();
+    showMainWindow(window);
     auto* field = window.findChild<QLineEdit*>(QStringLiteral("txtSearch"));
     auto* list = window.findChild<QTreeWidget*>(QStringLiteral("lstSearchResults"));
     const int letters = int(sizeof kLetters) - 1;

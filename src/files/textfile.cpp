@@ -23,10 +23,13 @@ QString decodeWindows1252(const QByteArray& bytes) {
     return text;
 }
 
+// A UTF-16 text begins with its byte order mark.
+bool isUtf16(const QByteArray& bytes) { return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"); }
+
 } // namespace
 
 QString decodeText(const QByteArray& bytes) {
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    if (isUtf16(bytes)) {
         QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         return QString(utf16.decode(bytes.mid(2)));
     }
@@ -59,8 +62,6 @@ bool visitLines(const QString& text, const std::function<bool(const QString&)>& 
     return false;
 }
 
-bool isUtf16(const QByteArray& bytes) { return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"); }
-
 } // namespace
 
 bool visitLeadingLines(const QString& path, const std::function<bool(const QString&)>& visit) {
@@ -73,7 +74,10 @@ bool visitLeadingLines(const QString& path, const std::function<bool(const QStri
         return false;
     if (head.size() < kHead || isUtf16(head)) {
         head += file.readAll();
-        return file.error() == QFileDevice::NoError ? (visitLines(decodeText(head), visit), true) : false;
+        if (file.error() != QFileDevice::NoError)
+            return false;
+        visitLines(decodeText(head), visit);
+        return true;
     }
     // The head ends at its last line end, so that no line and no character is cut.
     const qsizetype lineEnd = std::max(head.lastIndexOf('\n'), head.lastIndexOf('\r'));

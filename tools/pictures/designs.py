@@ -17,11 +17,11 @@ _PLACE = re.compile(r"\bon the ((?:\d+(?: (?:cent|euro))?(?:, | and | to ))*\d+ 
                     r"(?: coins?)?")
 
 
-def _nominals(spec: str) -> list:
+def _nominals(place: str) -> list:
     """The nominals of a place ("1, 2 and 5 cent" -> [1, 2, 5]; "10 cent to 2 euro" -> 10 .. 200)."""
-    if spec in ("cent", "euro"):
-        return [n for n in ORDER if (n < 100) == (spec == "cent")]
-    pieces = re.split(r"(, | and | to )", spec)
+    if place in ("cent", "euro"):
+        return [n for n in ORDER if (n < 100) == (place == "cent")]
+    pieces = re.split(r"(, | and | to )", place)
     values, unit = [], "cent"
     for piece in reversed(pieces[::2]):
         number, _, named = piece.partition(" ")

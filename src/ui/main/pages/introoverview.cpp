@@ -110,14 +110,6 @@ void IntroPage::writeOverview() {
 // The box shows only while something changed since tracking started and the layout found room for it.
 void IntroPage::showTodayBox() { fraOverviewToday->setVisible(m_todayShown && m_todayFits); }
 
-void IntroPage::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (m_overviewDue)
-        refreshOverview();
-    if (m_mapDue && !picMap->isHidden())
-        loadMap();
-}
-
 void IntroPage::showFigures(const FigureTexts& texts, const std::array<QLabel*, 9>& labels) {
     const QString* values[] = {&texts.title, &texts.coins, &texts.nominalLabel, &texts.nominalValue,
                                &texts.collectorLabel, &texts.value1Label, &texts.value1, &texts.value2Label,

@@ -48,10 +48,7 @@ IntroPage::IntroPage(Data& data, ChangeNotifier& notifier, QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &IntroPage::cancelClicked);
     connect(cmdOptions, &QPushButton::clicked, this, &IntroPage::optionsClicked);
     connect(&notifier, &ChangeNotifier::languageChanged, this, &IntroPage::changeLanguage);
-    connect(&notifier, &ChangeNotifier::coinCountChanged, this, [this] {
-        if (isVisible())
-            refreshOverview();
-    });
+    connect(&notifier, &ChangeNotifier::coinCountChanged, this, &IntroPage::refreshOverview);
     setMinimumSize(560, 520);
 }
 
@@ -206,6 +203,15 @@ void IntroPage::layOut() {
         loadMap();
     if (roomChanged)
         showTodayBox();
+}
+
+// What was asked for while the page was hidden is done once it shows, at its size.
+void IntroPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_overviewDue)
+        refreshOverview();
+    if (m_mapDue && !picMap->isHidden())
+        loadMap();
 }
 
 // The credit line shows while the mouse is over the map.
