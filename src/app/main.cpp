@@ -1,3 +1,4 @@
+#include "app/startheap.h"
 #include "core/programpaths.h"
 #include "ui/shell/errorbox.h"
 #include "ui/shell/help.h"
@@ -68,6 +69,7 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    prepareHeapForStart();
     if (const auto status = answerCommandLine(argc, argv))
         return *status;
     QApplication app(argc, argv);
