@@ -54,7 +54,6 @@ SearchPanel::SearchPanel(Data& data, const PageState& state, ChangeNotifier& not
     auto* barLayout = new QHBoxLayout(m_bar);
     barLayout->setContentsMargins(4, 1, 0, 1);
     barLayout->setSpacing(2);
-    txtSearch->setClearButtonEnabled(true);
     txtSearch->setMinimumWidth(180);
     barLayout->addWidget(txtSearch);
     barLayout->addWidget(cboSearchFilter);
@@ -128,8 +127,10 @@ void SearchPanel::queryChanged() {
     fillResults();
 }
 
-// The words are read when the field gets the focus, so that the first letter typed finds them ready.
+// The words are read when the field gets the focus, so that the first letter typed finds them ready. So is the
+// clear button, whose icon the style looks up in the icon theme: several milliseconds that the start need not wait.
 void SearchPanel::prepareWords() {
+    txtSearch->setClearButtonEnabled(true);
     if (m_stale)
         m_search.rebuild();
     m_stale = false;
