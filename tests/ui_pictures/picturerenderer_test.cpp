@@ -85,6 +85,28 @@ TEST_F(CoinPictures, AnUnloadableFileLeavesTheBoxEmpty) {
     EXPECT_TRUE(pictureLibraryAvailable());
 }
 
+// The map is decoded on another thread while the catalogue loads; its first drawing takes that picture, and
+// later drawings read the file again.
+TEST(PictureRenderer, APictureDecodedAheadIsDrawnOnceThenTheFileIsReadAgain) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("map.png"));
+    QImage red(30, 20, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(path));
+    preloadPicture(path);
+    preloadPicture(path); // asked twice, decoded once
+    const QImage first = drawImageFile(path, 60, 40, false);
+    ASSERT_EQ(first.size(), QSize(60, 40));
+    EXPECT_EQ(first.pixel(30, 20), qRgb(255, 0, 0));
+    QImage blue(30, 20, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(path));
+    EXPECT_EQ(drawImageFile(path, 60, 40, false).pixel(30, 20), qRgb(0, 0, 255)) << "the file as it is now";
+    const QString missing = dir.filePath(QStringLiteral("missing.png"));
+    preloadPicture(missing);
+    EXPECT_TRUE(drawImageFile(missing, 10, 10, false).isNull());
+}
+
 TEST(PictureRenderer, StretchPictureFillsTheBox) {
     QLabel box;
     box.resize(50, 30);

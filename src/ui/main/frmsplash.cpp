@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "core/programpaths.h"
 #include "ui/controls/animationview.h"
+#include "ui/pictures/picturerenderer.h"
 #include "ui/controls/named.h"
 #include "ui/shell/messagebox.h"
 
@@ -89,7 +90,11 @@ void frmSplash::addCountry() {
 double frmSplash::share() const { return m_maximum > 0 ? m_value / m_maximum : 0.0; }
 
 void frmSplash::addFlagPicture(const QString& path) { flagPictures.append(path); }
-void frmSplash::setMap(const QString& path) { map = path; }
+// The intro page shows the map first; it is decoded while the rest loads.
+void frmSplash::setMap(const QString& path) {
+    map = path;
+    preloadPicture(path);
+}
 void frmSplash::setMapNotice(const QString& notice) { mapNotice = notice; }
 void frmSplash::createFlagDisplay(int country) { newCountries.append(country); }
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
+#include <future>
+#include <map>
 
 namespace {
 
@@ -51,7 +53,29 @@ QString cacheKey(const QString& path, int width, int height, bool grey) {
            (grey ? QStringLiteral("|g") : QString());
 }
 
+// Files being decoded on another thread because a page will show them soon (see preloadPicture).
+std::map<QString, std::future<QImage>>& preloads() {
+    static std::map<QString, std::future<QImage>> waiting;
+    return waiting;
+}
+
+// The file's picture: the one decoded ahead if there is one (waiting for it if need be), else read now.
+QImage decodedPicture(const QString& path) {
+    const auto found = preloads().find(path);
+    if (found == preloads().end())
+        return QImage(path);
+    QImage image = found->second.get();
+    preloads().erase(found);
+    return image;
+}
+
 } // namespace
+
+void preloadPicture(const QString& path) {
+    if (path.isEmpty() || preloads().count(path))
+        return;
+    preloads().emplace(path, std::async(std::launch::async, [path] { return QImage(path); }));
+}
 
 const ColourMatrix& greyMatrix() {
     static const ColourMatrix matrix = makeGreyMatrix();
@@ -90,7 +114,7 @@ QImage greyImage(const QImage& image) {
 }
 
 QImage drawImageFile(const QString& path, int width, int height, bool grey) {
-    QImage source(path);
+    QImage source = decodedPicture(path);
     if (source.isNull() || width <= 0 || height <= 0)
         return QImage();
     if (grey)
@@ -130,7 +154,7 @@ void drawMapPicture(QLabel* box, const QString& path) {
         return;
     }
     box->clear();
-    showImage(box, QImage(path));
+    showImage(box, decodedPicture(path));
     stretchPicture(box);
 }
 

@@ -24,6 +24,10 @@ void setPictureLibraryAvailable(bool available); // tests take the fallback path
 QRgb applyColourMatrix(QRgb pixel, const ColourMatrix& matrix);
 QImage greyImage(const QImage& image);
 
+// Starts decoding a file that a page will show soon (the intro map while the catalogue and the collection load)
+// on another thread; the first drawing of that file takes the decoded picture instead of reading the file.
+void preloadPicture(const QString& path);
+
 // The file scaled to exactly width × height (aspect ratio not kept), high-quality; a null image when the
 // file does not load.
 QImage drawImageFile(const QString& path, int width, int height, bool grey);
