@@ -30,12 +30,12 @@ void CatalogueReader::read() {
     const auto text = readText(m_path);
     if (!text)
         throw FileError(m_path, FileError::FileNotFound, QStringLiteral("File not found"));
+    QString tag, rest;
     for (qsizetype start = 0; start < text->size();) {
-        const QString line = nextLine(*text, start).toString();
+        const QStringView line = nextLine(*text, start);
         ++m_lineNumber;
         if (isCommentLine(line))
             continue;
-        QString tag, rest;
         try {
             if (!splitTaggedLine(line, tag, rest))
                 fail(FileError::InputPastEnd, QStringLiteral("Input past end of file"));

@@ -107,7 +107,7 @@ void CollectionReader::readLine(QStringView line) {
         return kind == Record::CUC ? readCoinComment(line.mid(4)) : readCellRecord(kind, line.mid(4));
     }
     QString tag, rest;
-    if (!splitTaggedLine(line.toString(), tag, rest))
+    if (!splitTaggedLine(line, tag, rest))
         throw FileError(m_path, FileError::InputPastEnd, QStringLiteral("Input past end of file"));
     if (!readHeadLine(tag, rest))
         readSettingLine(tag, rest);

@@ -112,12 +112,17 @@ QStringView nextLine(QStringView text, qsizetype& start) {
     return QStringView(begin, lineEnd);
 }
 
-bool splitTaggedLine(const QString& line, QString& tag, QString& rest) {
+// tag and rest keep their buffers where nothing else shares them, so that a reader going through thousands of
+// lines does not allocate two strings for each.
+bool splitTaggedLine(QStringView line, QString& tag, QString& rest) {
     if (line.size() < 4)
         return false;
-    tag = line.left(3).toUpper();
-    rest = line.mid(4);
+    tag.resize(3);
+    for (qsizetype i = 0; i < 3; ++i)
+        tag[i] = line[i].toUpper();
+    rest.resize(0);
+    rest.append(line.mid(4));
     return true;
 }
 
-bool isCommentLine(const QString& line) { return line.isEmpty() || line.startsWith(QLatin1Char('#')); }
+bool isCommentLine(QStringView line) { return line.isEmpty() || line.startsWith(QLatin1Char('#')); }

@@ -29,7 +29,7 @@ std::optional<QStringList> readTextLines(const QString& path);
 
 // A data line split into its tag (first three characters in upper case) and its fields (from the fifth
 // character on). False when the line is shorter than four characters.
-bool splitTaggedLine(const QString& line, QString& tag, QString& rest);
+bool splitTaggedLine(QStringView line, QString& tag, QString& rest);
 
 // Empty lines and lines beginning with "#".
-bool isCommentLine(const QString& line);
+bool isCommentLine(QStringView line);
