@@ -72,9 +72,11 @@ void frmSplash::inform(const QString& title, const QString& text) {
     messageBox::show(title, text, messageBox::Buttons::Ok, messageBox::Answer::Ok, isVisible() ? this : nullptr);
 }
 
+// A new caption shows with the next throttled repaint, like the progress: most catalogue files are read in a few
+// milliseconds, and painting the window for each of them cost the start more than reading them.
 void frmSplash::setProgressCaption(const QString& caption) {
     lblCaption->setText(caption);
-    repaintNow(true);
+    repaintNow();
 }
 
 void frmSplash::setMaxCountries(int n) { m_maximum = double(n) * m_fileMultiplier; }
