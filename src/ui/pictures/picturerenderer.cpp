@@ -2,6 +2,7 @@
 
 #include "model/data.h"
 
+#include <QBuffer>
 #include <QCache>
 #include <QImageReader>
 #include <QLabel>
@@ -82,9 +83,19 @@ const ColourMatrix& greyMatrix() {
     return matrix;
 }
 
+// Asks the reader of each format whether it recognises a file's first bytes. Listing every format Qt can read
+// would load every image plugin there is, which cost the start several milliseconds.
 void initialiseImageLibrary() {
-    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-    g_available = formats.contains("png") && formats.contains("gif") && formats.contains("jpg");
+    const auto canRead = [](const char* format, const QByteArray& header) {
+        QBuffer file;
+        file.setData(header);
+        file.open(QIODevice::ReadOnly);
+        QImageReader reader(&file, format);
+        reader.setAutoDetectImageFormat(false); // else every plugin is loaded to look at the bytes
+        return reader.canRead();
+    };
+    g_available = canRead("png", QByteArray("\x89PNG\r\n\x1a\n", 8)) && canRead("gif", "GIF89a") &&
+                  canRead("jpg", QByteArray("\xff\xd8\xff\xe0", 4));
 }
 
 void stopImageLibrary() { g_available = false; }
