@@ -107,6 +107,17 @@ TEST(PictureRenderer, APictureDecodedAheadIsDrawnOnceThenTheFileIsReadAgain) {
     EXPECT_TRUE(drawImageFile(missing, 10, 10, false).isNull());
 }
 
+TEST(PictureRenderer, AFileWhoseSuffixNamesAnotherFormatIsReadByItsContent) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("really_a_png.jpg"));
+    QImage green(10, 10, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    ASSERT_TRUE(green.save(path, "PNG"));
+    const QImage drawn = drawImageFile(path, 20, 20, false);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn.pixel(10, 10), qRgb(0, 255, 0));
+}
+
 TEST(PictureRenderer, StretchPictureFillsTheBox) {
     QLabel box;
     box.resize(50, 30);

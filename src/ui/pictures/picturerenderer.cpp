@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCache>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -54,6 +55,15 @@ QString cacheKey(const QString& path, int width, int height, bool grey) {
            (grey ? QStringLiteral("|g") : QString());
 }
 
+// The file read by the reader that its suffix names; Qt's detection by content, which loads every image plugin
+// there is to look at the file, only when that fails.
+QImage readImageFile(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    return image.isNull() ? QImage(path) : image;
+}
+
 // Files being decoded on another thread because a page will show them soon (see preloadPicture).
 std::map<QString, std::future<QImage>>& preloads() {
     static std::map<QString, std::future<QImage>> waiting;
@@ -64,7 +74,7 @@ std::map<QString, std::future<QImage>>& preloads() {
 QImage decodedPicture(const QString& path) {
     const auto found = preloads().find(path);
     if (found == preloads().end())
-        return QImage(path);
+        return readImageFile(path);
     QImage image = found->second.get();
     preloads().erase(found);
     return image;
@@ -75,7 +85,7 @@ QImage decodedPicture(const QString& path) {
 void preloadPicture(const QString& path) {
     if (path.isEmpty() || preloads().count(path))
         return;
-    preloads().emplace(path, std::async(std::launch::async, [path] { return QImage(path); }));
+    preloads().emplace(path, std::async(std::launch::async, [path] { return readImageFile(path); }));
 }
 
 const ColourMatrix& greyMatrix() {
