@@ -1,4 +1,4 @@
-#include "app/startheap.h"
+#include "core/heap.h"
 #include "core/programpaths.h"
 #include "ui/shell/errorbox.h"
 #include "ui/shell/help.h"

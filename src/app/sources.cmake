@@ -1,4 +1,4 @@
-add_executable(coinbrook ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${CMAKE_CURRENT_LIST_DIR}/startheap.cpp)
+add_executable(coinbrook ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(coinbrook PRIVATE coinbrook_ui)
 
 # The command-line report writer.

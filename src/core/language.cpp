@@ -4,11 +4,14 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <atomic>
 
 namespace {
 
-qint16 g_language = 0;
-qint16 g_secondLanguage = 0;
+// Atomic because the catalogue may be read on another thread (its captions are translated there) while the
+// window thread sets the language that it already has.
+std::atomic<qint16> g_language = 0;
+std::atomic<qint16> g_secondLanguage = 0;
 QHash<QString, QString> g_table; // lower-cased "n-key" -> text
 
 QString tableKey(int n, const QString& key) { return (QString::number(n) + QLatin1Char('-') + key).toLower(); }
@@ -54,7 +57,7 @@ QString translateOrFallback(const QString& key, const QString& otherKey) {
 }
 
 QString helpFilePath() {
-    for (int n : {int(g_language), int(g_secondLanguage)}) {
+    for (int n : {int(g_language.load()), int(g_secondLanguage.load())}) {
         const QString path = programPath(helpFileName(n));
         if (QFileInfo::exists(path))
             return path;

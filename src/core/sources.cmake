@@ -1,5 +1,6 @@
 set(sources
   clock.cpp
+  heap.cpp
   language.cpp
   programpaths.cpp
   texthelpers.cpp

@@ -1,5 +1,6 @@
 set(sources
   atomicfile.cpp
+  backgroundload.cpp
   backups.cpp
   cataloguefiles.cpp
   cataloguereader.cpp

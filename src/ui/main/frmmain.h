@@ -10,6 +10,7 @@
 
 struct Session;
 class AllCoinsPage;
+class BackgroundLoad;
 class ChartsPage;
 class QAction;
 class CoinCounter;
@@ -32,8 +33,9 @@ public:
     ~frmMain() override;
 
     // The main side of the start-up, from the picture library to the window placement. False when the
-    // program must end (the error was shown); nothing has been saved then.
-    bool load(frmUser* chooser);
+    // program must end (the error was shown); nothing has been saved then. With `opening`, the collection is
+    // being opened on another thread and is taken from there.
+    bool load(frmUser* chooser, BackgroundLoad* opening = nullptr);
 
     // Saves the collection and the system settings; with a directory it also switches the data directory.
     void saveNow(const QString& newDataPath);
@@ -102,7 +104,7 @@ private:
     bool loadEuropeFlag();
     void applyNewCollectionDefaults();
     // The catalogue and the collection (none when it does not exist yet), then the tracking snapshot.
-    void openAndSnapshot(frmSplash& splash, bool exists);
+    void openAndSnapshot(frmSplash& splash, bool exists, BackgroundLoad* opening);
     bool askFirstStart();
     void saveAtShutDown();
     void finishLoading();

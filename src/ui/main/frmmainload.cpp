@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "core/programpaths.h"
+#include "files/backgroundload.h"
 #include "files/cataloguefiles.h"
 #include "files/datafiles.h"
 #include "files/fileerror.h"
@@ -31,7 +32,7 @@ FileError animationMissing(const QString& path) { return FileError(path, 0, QStr
 
 } // namespace
 
-bool frmMain::load(frmUser* chooser) {
+bool frmMain::load(frmUser* chooser, BackgroundLoad* opening) {
     Data& data = m_session.data;
     initialiseImageLibrary();
     m_state.notesDisplayIndex = -1;
@@ -48,7 +49,7 @@ bool frmMain::load(frmUser* chooser) {
             return false;
         splash.showWelcome();
         splash.setFileMultiplier(catalogueFileMultiplier());
-        openAndSnapshot(splash, exists);
+        openAndSnapshot(splash, exists, opening);
         m_intro->setTrackerStart(m_initialSnapshot);
         m_intro->setTodayColour(m_session.changeColour);
         setFlagPictures(splash.flagPictures);
@@ -89,10 +90,11 @@ bool frmMain::askFirstStart() {
     return true;
 }
 
-void frmMain::openAndSnapshot(frmSplash& splash, bool exists) {
+void frmMain::openAndSnapshot(frmSplash& splash, bool exists, BackgroundLoad* opening) {
     Data& data = m_session.data;
-    m_knownCountries =
-        openCollection(data, exists ? m_session.collectionPath() : QString(), splash, Translations::AlreadyLoaded);
+    m_knownCountries = opening ? opening->finish(splash)
+                               : openCollection(data, exists ? m_session.collectionPath() : QString(), splash,
+                                                Translations::AlreadyLoaded);
     if (!exists) {
         m_initialSnapshot = startTrackingNewCollection(data);
         return;

@@ -1,5 +1,6 @@
 #include "ui/shell/startup.h"
 
+#include "files/backgroundload.h"
 #include "files/datafiles.h"
 #include "files/fileerror.h"
 #include "files/systemfile.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 StartUp::StartUp(Session& session) : m_session(session) {}
 
@@ -39,9 +41,25 @@ bool StartUp::begin() {
     return !m_failed;
 }
 
+// An existing collection names its language in its first lines; with the language known, the collection is
+// opened on another thread while the main window is built. A new collection asks for its language first, and a
+// collection whose language cannot be read is reported by the main window's load.
+std::unique_ptr<BackgroundLoad> StartUp::startOpening() {
+    const QString path = m_session.collectionPath();
+    if (!QFileInfo::exists(path))
+        return nullptr;
+    try {
+        determineLanguage(path);
+    } catch (const FileError&) {
+        return nullptr;
+    }
+    return std::make_unique<BackgroundLoad>(m_session.data, path);
+}
+
 void StartUp::openMain() {
+    const std::unique_ptr<BackgroundLoad> opening = startOpening();
     m_main = std::make_unique<frmMain>(m_session);
-    if (!m_main->load(m_chooser.get())) {
+    if (!m_main->load(m_chooser.get(), opening.get())) {
         m_failed = true;
         m_main.reset();
         if (m_running)

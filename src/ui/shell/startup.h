@@ -4,6 +4,7 @@
 #include <memory>
 
 struct Session;
+class BackgroundLoad;
 class frmMain;
 class frmUser;
 
@@ -22,6 +23,7 @@ public:
 
 private:
     void openMain();
+    std::unique_ptr<BackgroundLoad> startOpening();
 
     Session& m_session;
     std::unique_ptr<frmUser> m_chooser;
