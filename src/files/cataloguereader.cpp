@@ -302,6 +302,14 @@ void CatalogueReader::selectCountry(int n) {
     }
 }
 
+// The name of the unknown stamping place in language l, looked up once per file: every coin line needs all of them.
+const QString& CatalogueReader::unknownPlace(int l) {
+    if (m_unknownPlace[0].isNull())
+        for (int each = 0; each < int(m_unknownPlace.size()); ++each)
+            m_unknownPlace[size_t(each)] = lookUpText(QStringLiteral("UNKNOWN"), each);
+    return m_unknownPlace[size_t(l)];
+}
+
 void CatalogueReader::readPicture(QString& rest) {
     ::coinset& set = coinsetOf(rest);
     const int c = coinIndex(rest);
@@ -311,7 +319,7 @@ void CatalogueReader::readPicture(QString& rest) {
     if (m_mainFile) {
         set.setYear(0, QStringLiteral("????"));
         for (int l = 0; l < 20; ++l)
-            set.setStampPlace(0, l, lookUpText(QStringLiteral("UNKNOWN"), l));
+            set.setStampPlace(0, l, unknownPlace(l));
     }
     if (c >= 8) {
         const ::coin& twoEuro = set.coin(7);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <array>
 
 class CatalogueLoadObserver;
 class Data;
@@ -44,6 +45,7 @@ private:
 
     void selectCountry(int n);
     void readPicture(QString& rest);
+    const QString& unknownPlace(int l);
     void readExists(::coin& theCoin, int y, int s, const QString& rest);
     void readLaterCoin(QString& rest);
     void readPlaceMove(QString& rest);
@@ -74,4 +76,5 @@ private:
     int m_currentCountry = 0;
     int m_progress = 0;
     int m_lineNumber = 0;
+    std::array<QString, 20> m_unknownPlace;
 };
