@@ -1,8 +1,10 @@
 #include "core/language.h"
+#include "stats/statistic.h"
 #include "ui/controls/tabstrip.h"
 #include "ui/main/coincounter.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/mainlayout.h"
+#include "ui/main/pages/intropage.h"
 #include "ui_main/startupfixture.h"
 
 #include <QAbstractButton>
@@ -55,6 +57,26 @@ TEST_F(ShippedMainWindow, TodaysChangesFollowACountAndStayAfterMidnight) {
     EXPECT_EQ(text("lblToday"), QStringLiteral("+ 1 piece in the collection:"));
     main->counter().minusStandard(0, 0, 7, 1);
     EXPECT_FALSE(today->isVisibleTo(main)) << "back to the start values";
+}
+
+// The start hands the intro page the totals it has just counted, so that its first overview need not count
+// again; a count made before the page shows must win over them.
+TEST_F(ShippedMainWindow, TheStartsTotalsGiveWayToACountMadeBeforeTheIntroShows) {
+    auto* intro = find<IntroPage>(QStringLiteral("fraIntro"));
+    intro->hide();
+    Statistic asRead(session->data);
+    asRead.calculateForAll();
+    intro->setTotalsAsRead(asRead);
+    main->counter().plusStandard(0, 0, 7, 1);
+    intro->show();
+    EXPECT_EQ(text("lblOverviewIntro"), QStringLiteral("1 piece in the collection:"));
+
+    intro->hide();
+    intro->setTotalsAsRead(asRead);
+    intro->show();
+    EXPECT_EQ(text("lblOverviewIntro"), QStringLiteral("1 piece in the collection:"))
+        << "nothing was due: the page kept what it showed";
+    main->counter().minusStandard(0, 0, 7, 1);
 }
 
 TEST_F(ShippedMainWindow, TheMapKeepsItsRatioAndTheCreditShowsOverIt) {

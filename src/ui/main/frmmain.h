@@ -7,10 +7,12 @@
 #include "ui/main/tabmodel.h"
 
 #include <QWidget>
+#include <optional>
 
 struct Session;
 class AllCoinsPage;
 class BackgroundLoad;
+class Statistic;
 class ChartsPage;
 class QAction;
 class CoinCounter;
@@ -104,7 +106,7 @@ private:
     bool loadEuropeFlag();
     void applyNewCollectionDefaults();
     // The catalogue and the collection (none when it does not exist yet), then the tracking snapshot.
-    void openAndSnapshot(frmSplash& splash, bool exists, BackgroundLoad* opening);
+    void openAndSnapshot(frmSplash& splash, bool exists, BackgroundLoad* opening, std::optional<Statistic>& totals);
     bool askFirstStart();
     void saveAtShutDown();
     void finishLoading();

@@ -42,6 +42,7 @@ bool frmMain::load(frmUser* chooser, BackgroundLoad* opening) {
     m_intro->setVersionText(programVersionText());
     const bool exists = QFileInfo::exists(m_session.collectionPath());
     frmSplash splash(&m_session.shiftPressed);
+    std::optional<Statistic> totals;
     try {
         if (exists)
             determineLanguage(m_session.collectionPath());
@@ -49,7 +50,7 @@ bool frmMain::load(frmUser* chooser, BackgroundLoad* opening) {
             return false;
         splash.showWelcome();
         splash.setFileMultiplier(catalogueFileMultiplier());
-        openAndSnapshot(splash, exists, opening);
+        openAndSnapshot(splash, exists, opening, totals);
         m_intro->setTrackerStart(m_initialSnapshot);
         m_intro->setTodayColour(m_session.changeColour);
         setFlagPictures(splash.flagPictures);
@@ -76,6 +77,8 @@ bool frmMain::load(frmUser* chooser, BackgroundLoad* opening) {
     restoreWindowPlacement();
     splash.close();
     m_saveOnClose = true;
+    if (totals)
+        m_intro->setTotalsAsRead(*totals);
     placeNewCountries();
     return true;
 }
@@ -90,7 +93,9 @@ bool frmMain::askFirstStart() {
     return true;
 }
 
-void frmMain::openAndSnapshot(frmSplash& splash, bool exists, BackgroundLoad* opening) {
+// In Profi mode the tracking start's totals are the intro overview's too; they are kept in `totals` for it.
+void frmMain::openAndSnapshot(frmSplash& splash, bool exists, BackgroundLoad* opening,
+                              std::optional<Statistic>& totals) {
     Data& data = m_session.data;
     m_knownCountries = opening ? opening->finish(splash)
                                : openCollection(data, exists ? m_session.collectionPath() : QString(), splash,
@@ -103,6 +108,8 @@ void frmMain::openAndSnapshot(frmSplash& splash, bool exists, BackgroundLoad* op
         changeFont(splash.headingFont);
     Statistic statistic(data);
     m_initialSnapshot = takeTrackerSnapshot(data, statistic);
+    if (data.professional())
+        totals.emplace(statistic);
 }
 
 void frmMain::applyNewCollectionDefaults() {

@@ -85,15 +85,29 @@ QFrame* IntroPage::buildFiguresBox(const char* name, const FigureLabelNames& lab
 
 // With the statistics switched off only the box of today's changes can show (when tracking is on).
 void IntroPage::refreshOverview() {
+    m_totalsAsRead.reset();
     m_overviewDue = !isVisible();
     if (!m_overviewDue)
         writeOverview();
 }
 
-void IntroPage::writeOverview() {
-    fraOverviewIntro->setVisible(!m_data.displayNoStatistics());
+void IntroPage::setTotalsAsRead(const Statistic& totals) {
+    m_totalsAsRead.reset();
+    m_totalsAsRead.emplace(totals);
+}
+
+// The start's totals once, else counted now.
+Statistic IntroPage::currentTotals() {
+    if (const std::optional<Statistic> asRead = std::exchange(m_totalsAsRead, std::nullopt))
+        return *asRead;
     Statistic statistic(m_data);
     statistic.calculateForAll();
+    return statistic;
+}
+
+void IntroPage::writeOverview() {
+    fraOverviewIntro->setVisible(!m_data.displayNoStatistics());
+    const Statistic statistic = currentTotals();
     if (!m_data.displayNoStatistics())
         showFigures(introOverviewOfTotals(m_data, statistic),
                     {lblOverviewIntro, lblOverwieIntroCoins, lblIntroOverview1, lblIntroOverview3,

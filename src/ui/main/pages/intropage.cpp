@@ -208,8 +208,10 @@ void IntroPage::layOut() {
 // What was asked for while the page was hidden is done once it shows, at its size.
 void IntroPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_overviewDue)
-        refreshOverview();
+    if (m_overviewDue) {
+        m_overviewDue = false;
+        writeOverview();
+    }
     if (m_mapDue && !picMap->isHidden())
         loadMap();
 }

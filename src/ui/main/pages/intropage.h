@@ -1,9 +1,11 @@
 #pragma once
 
 #include "stats/changetracking.h"
+#include "stats/statistic.h"
 
 #include <QVector>
 #include <array>
+#include <optional>
 #include <utility>
 #include <QWidget>
 
@@ -40,6 +42,9 @@ public:
     // Writes the overview box and the box of today's changes; while the page is hidden only notes that they
     // are due, and writes them when the page is shown.
     void refreshOverview();
+    // The totals that the start has just counted (those of the tracking start, in Profi mode the overview's).
+    // The next overview written uses them instead of counting again, unless a refresh came first.
+    void setTotalsAsRead(const Statistic& totals);
     void setHeadingFont(const QString& fontName);
 
     void showMap();
@@ -66,6 +71,7 @@ private:
     QFrame* buildFiguresBox(const char* name, const FigureLabelNames& labels);
     void showFigures(const FigureTexts& texts, const std::array<QLabel*, 9>& labels);
     void writeOverview();
+    Statistic currentTotals();
     void showTodayBox();
     void layOut();
     void changeLanguage();
@@ -78,6 +84,7 @@ private:
     bool m_todayFits = true;
     bool m_todayShown = false;   // something changed since the tracking started
     bool m_overviewDue = false;  // a refresh came while the page was hidden
+    std::optional<Statistic> m_totalsAsRead;
     bool m_mapDue = false;       // the map was asked for while the page was hidden
     int m_contentShown = -1; // -1 the map as the tab opens it, else the content button last clicked
     QFrame* fraContent;
