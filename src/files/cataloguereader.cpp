@@ -432,8 +432,9 @@ void CatalogueReader::checkPictureCount(int count, const char* what) {
 // does not wait for a thousand pictures nobody looks at.
 QString CatalogueReader::checkedPicture(const QString& relative, bool namePicture) {
     const QString path = programPath(relative);
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable())
+    // One question to the system per picture (a thousand of them): whether it can be read, which a missing file
+    // cannot. A folder in a picture's place would pass, and show as an empty picture.
+    if (!QFileInfo(path).isReadable())
         fail(FileError::FileNotFound, QStringLiteral("File not found: %1").arg(quotedText(relative)),
              namePicture ? path : QString());
     return path;
