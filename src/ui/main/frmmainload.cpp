@@ -44,9 +44,9 @@ bool frmMain::load(frmUser* chooser, BackgroundLoad* opening) {
     frmSplash splash(&m_session.shiftPressed);
     std::optional<Statistic> totals;
     try {
-        if (exists)
+        if (exists && !opening) // a collection opened on another thread has its language already
             determineLanguage(m_session.collectionPath());
-        else if (!askFirstStart())
+        else if (!exists && !askFirstStart())
             return false;
         splash.showWelcome();
         splash.setFileMultiplier(catalogueFileMultiplier());
