@@ -9,12 +9,10 @@ namespace {
 
 using Told = std::vector<std::function<void(LoadObserver&)>>;
 
-// Both observer halves name the caption and the progress step; an observer of the whole load answers both
-// alike.
-
-// Keeps each call, with its arguments, to be told to the real observer later.
+// Keeps each call, with its arguments, to be told to the real observer later. Both observer halves name the
+// caption and the progress step; an observer of the whole load answers both alike.
 class KeptCalls : public LoadObserver {
-  public:
+public:
     explicit KeptCalls(Told& told) : m_told(told) {}
     void inform(const QString& title, const QString& text) override {
         m_told.emplace_back([title, text](LoadObserver& o) { o.inform(title, text); });
@@ -46,7 +44,7 @@ class KeptCalls : public LoadObserver {
         m_told.emplace_back([fontName](LoadObserver& o) { o.changeFont(fontName); });
     }
 
-  private:
+private:
     Told& m_told;
 };
 
@@ -63,12 +61,11 @@ BackgroundLoad::BackgroundLoad(Data& data, const QString& collectionPath)
           }
       }) {}
 
-BackgroundLoad::~BackgroundLoad() {
-    wait();
-}
+BackgroundLoad::~BackgroundLoad() { wait(); }
 
 void BackgroundLoad::wait() {
-    if (m_reader.joinable()) m_reader.join();
+    if (m_reader.joinable())
+        m_reader.join();
 }
 
 qint16 BackgroundLoad::finish(LoadObserver& observer) {
@@ -76,6 +73,7 @@ qint16 BackgroundLoad::finish(LoadObserver& observer) {
     const Told told = std::exchange(m_told, Told());
     for (const auto& call : told)
         call(observer);
-    if (const std::exception_ptr failure = std::exchange(m_failure, nullptr)) std::rethrow_exception(failure);
+    if (const std::exception_ptr failure = std::exchange(m_failure, nullptr))
+        std::rethrow_exception(failure);
     return m_knownCountries;
 }
