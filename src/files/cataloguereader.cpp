@@ -318,7 +318,7 @@ void CatalogueReader::readPicture(QString& rest) {
     theCoin.initialize();
     if (m_mainFile) {
         set.setYear(0, QStringLiteral("????"));
-        for (int l = 0; l < 20; ++l)
+        for (int l = 0; l < int(m_unknownPlace.size()); ++l)
             set.setStampPlace(0, l, unknownPlace(l));
     }
     if (c >= 8) {

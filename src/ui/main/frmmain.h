@@ -12,7 +12,6 @@
 struct Session;
 class AllCoinsPage;
 class BackgroundLoad;
-class Statistic;
 class ChartsPage;
 class QAction;
 class CoinCounter;
@@ -21,6 +20,7 @@ class IntroPage;
 class QStackedWidget;
 class ReportsPage;
 class SearchPanel;
+class Statistic;
 class TabStrip;
 class frmSplash;
 class frmUser;

@@ -3,8 +3,8 @@
 #include "core/language.h"
 #include "core/programpaths.h"
 #include "ui/controls/animationview.h"
-#include "ui/pictures/picturerenderer.h"
 #include "ui/controls/named.h"
+#include "ui/pictures/picturerenderer.h"
 #include "ui/shell/messagebox.h"
 
 #include <QApplication>
