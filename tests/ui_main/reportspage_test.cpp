@@ -12,12 +12,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -283,18 +285,65 @@ TEST_F(ReportsPageTest, TheTwoWindowsOpenFromThePageAndOptionsReachTheNextReport
     EXPECT_TRUE(page->text().contains(QStringLiteral("<BODY BGCOLOR=#102030>")));
 }
 
-TEST_F(ReportsPageTest, LongReportsGoOnOverPagesAndEachCopyIsAJob) {
+// 300 lines, the eighth of them 400 characters wide.
+QString longReport() {
     QStringList lines;
     for (int i = 0; i < 300; ++i)
         lines << QStringLiteral("line %1 ").arg(i) + QString(i == 7 ? 400 : 20, QLatin1Char('x'));
-    const QString pdf = folder.filePath(QStringLiteral("long.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+// A printer to a PDF file on A4 paper, whatever paper the machine would choose.
+void printToA4Pdf(QPrinter& printer, const QString& pdf) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    const int pages = printTextReport(printer, lines.join(QStringLiteral("\r\n")), QFont(QStringLiteral("Monospace"), 10), 2);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+}
+
+TEST_F(ReportsPageTest, LongReportsGoOnOverPagesAndEachCopyIsAJob) {
+    const QString pdf = folder.filePath(QStringLiteral("long.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printToA4Pdf(printer, pdf);
+    const int pages = printTextReport(printer, longReport(), QFont(QStringLiteral("Monospace"), 10), 2);
     EXPECT_EQ(pdfPages(pdf), pages / 2) << "the file holds the last copy";
-    EXPECT_GE(pages / 2, 2) << "300 lines do not fit on one page";
+    EXPECT_GE(pages / 2, 4) << "300 lines in at least 8 points take four A4 pages";
     EXPECT_EQ(pages % 2, 0);
+}
+
+TEST_F(ReportsPageTest, AWideLineShrinksTheReportToAReadableSizeAndGoesOnInTheNextLine) {
+    QPrinter printer(QPrinter::HighResolution);
+    printToA4Pdf(printer, folder.filePath(QStringLiteral("wide.pdf")));
+    const double available = printer.pageRect(QPrinter::DevicePixel).width() - 2 * 15.0 * printer.resolution() / 25.4;
+    struct Case {
+        const char* what;
+        QString text;
+        double pointSize;
+        double expectedSize;
+    };
+    const QString words = QStringList(60, QStringLiteral("abcdefgh")).join(QLatin1Char(' '));
+    const Case cases[] = {
+        {"narrow: as it is", QStringLiteral("a\r\nb"), 10, 10},
+        {"a little too wide: smaller", QString(90, QLatin1Char('x')), 10, -1},
+        {"far too wide: 8 points, wrapped", longReport(), 10, 8},
+        {"words: wrapped at blanks", words, 12, 8},
+        {"already small: the size stays", QString(1000, QLatin1Char('y')), 6, 6},
+    };
+    for (const Case& c : cases) {
+        const TextReportLayout layout = layoutTextReport(printer, c.text, QFont(QStringLiteral("Monospace"), c.pointSize));
+        if (c.expectedSize > 0)
+            EXPECT_DOUBLE_EQ(layout.font.pointSizeF(), c.expectedSize) << c.what;
+        else
+            EXPECT_LT(layout.font.pointSizeF(), c.pointSize) << c.what;
+        EXPECT_GE(layout.font.pointSizeF(), std::min(8.0, c.pointSize)) << c.what;
+        const QFontMetricsF metrics(layout.font, &printer);
+        for (const QString& line : layout.lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), available) << c.what << ": " << line.toStdString();
+        EXPECT_EQ(layout.lines.join(QString()), QString(c.text).remove(QStringLiteral("\r\n"))) << c.what << ": nothing lost";
+    }
+    const TextReportLayout wrapped = layoutTextReport(printer, words, QFont(QStringLiteral("Monospace"), 12));
+    ASSERT_GT(wrapped.lines.size(), 1);
+    for (qsizetype i = 0; i + 1 < wrapped.lines.size(); ++i)
+        EXPECT_TRUE(wrapped.lines[i].endsWith(QLatin1Char(' '))) << wrapped.lines[i].toStdString();
 }
 
 TEST_F(ReportsPageTest, ARefreshThatCannotWriteShowsTheErrorAndKeepsTheReport) {

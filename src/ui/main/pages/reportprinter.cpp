@@ -15,19 +15,53 @@ constexpr double kMarginMillimetres = 15.0;
 
 double devicePixels(const QPrinter& printer, double millimetres) { return millimetres * printer.resolution() / 25.4; }
 
-// The font made smaller where the widest line would not fit between the margins: a line cut off at the edge of
-// the paper loses what the report says.
-QFont fittingFont(QPrinter& printer, const QFont& font, const QStringList& lines, double margin) {
+// The smallest size a report is shrunk to: below it a printed report is no longer readable.
+constexpr double kSmallestPointSize = 8.0;
+
+// The font made smaller where the widest line would not fit between the margins, but not below a readable
+// size; lines still too wide at that size are wrapped (wrappedLines).
+QFont fittingFont(QPrinter& printer, const QFont& font, const QStringList& lines, double available) {
     const QFontMetricsF metrics(font, &printer);
     double widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    const double available = printer.pageRect(QPrinter::DevicePixel).width() - 2 * margin;
     if (widest <= available || widest <= 0)
         return font;
+    const double floor = std::min(font.pointSizeF(), kSmallestPointSize);
     QFont smaller = font;
-    smaller.setPointSizeF(font.pointSizeF() * available / widest);
+    smaller.setPointSizeF(std::max(floor, font.pointSizeF() * available / widest));
     return smaller;
+}
+
+// The number of characters of line, from start, that fit into the width; at least one, so that every line ends.
+qsizetype fittingLength(const QFontMetricsF& metrics, const QString& line, qsizetype start, double available) {
+    qsizetype fits = 1;
+    qsizetype tooLong = line.size() - start;
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        (metrics.horizontalAdvance(line.mid(start, middle)) <= available ? fits : tooLong) = middle;
+    }
+    return fits;
+}
+
+// Every line that is wider than the space between the margins goes on in the next line, broken after its last
+// blank that fits where there is one in the second half of the width, else where the width ends: a line cut off
+// at the edge of the paper loses what the report says.
+QStringList wrappedLines(const QFontMetricsF& metrics, const QStringList& lines, double available) {
+    QStringList wrapped;
+    for (const QString& line : lines) {
+        qsizetype start = 0;
+        while (line.size() - start > 0 && metrics.horizontalAdvance(line.mid(start)) > available) {
+            qsizetype length = fittingLength(metrics, line, start, available);
+            const qsizetype blank = line.lastIndexOf(QLatin1Char(' '), start + length - 1);
+            if (blank > start + length / 2)
+                length = blank - start + 1;
+            wrapped << line.mid(start, length);
+            start += length;
+        }
+        wrapped << line.mid(start);
+    }
+    return wrapped;
 }
 
 } // namespace
@@ -43,10 +77,16 @@ QFont printFont(const QFont& reportBoxFont) {
     return reportBoxFont;
 }
 
-int printTextReport(QPrinter& printer, const QString& text, const QFont& font, int copies) {
+TextReportLayout layoutTextReport(QPrinter& printer, const QString& text, const QFont& font) {
+    const double available = printer.pageRect(QPrinter::DevicePixel).width() - 2 * devicePixels(printer, kMarginMillimetres);
     const QStringList lines = text.split(QStringLiteral("\r\n"));
+    const QFont fitted = fittingFont(printer, font, lines, available);
+    return {fitted, wrappedLines(QFontMetricsF(fitted, &printer), lines, available)};
+}
+
+int printTextReport(QPrinter& printer, const QString& text, const QFont& font, int copies) {
     const double margin = devicePixels(printer, kMarginMillimetres);
-    const QFont fitted = fittingFont(printer, font, lines, margin);
+    const auto [fitted, lines] = layoutTextReport(printer, text, font);
     int pages = 0;
     for (int copy = 0; copy < copies; ++copy) {
         QPainter painter;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
+#include <QStringList>
 
-class QFont;
 class QMimeData;
 class QPrinter;
 
@@ -12,9 +13,19 @@ class QPrinter;
 // "MS Mincho" that the system has as such, else the report box's own font; the size is the report box's.
 QFont printFont(const QFont& reportBoxFont);
 
+// A text report as it goes on paper: the font, made smaller where the widest line would not fit between the
+// margins but never below 8 points (or the given size, when that is smaller), and the lines, split at CR LF, a
+// line still too wide going on in the next (after its last blank in the second half of the width, else where the
+// width ends).
+struct TextReportLayout {
+    QFont font;
+    QStringList lines;
+};
+TextReportLayout layoutTextReport(QPrinter& printer, const QString& text, const QFont& font);
+
 // Prints the lines of a text report (split at CR LF), one job per copy: every page starts 15 mm below the top of
 // the printable area, every line 15 mm right of its left edge, and a line that would come nearer than 15 mm to the
-// bottom starts a new page. A report wider than the paper is printed in a smaller size of the font. The number
+// bottom starts a new page; font and lines as layoutTextReport gives them. The number
 // of pages printed; 0 when the printer did not start.
 int printTextReport(QPrinter& printer, const QString& text, const QFont& font, int copies);
 // Prints an HTML report as it is rendered, in one job, with margins of 15 mm.
