@@ -8,6 +8,8 @@
 #include "reports/texttable.h"
 #include "stats/statistic.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFirstYear = 1999;
@@ -138,9 +140,21 @@ QString StatisticReport::nameHeading(Table table) const {
 
 bool StatisticReport::variantsColumn(Table table) const { return m_run.profi() && table != Table::Years; }
 
+void StatisticReport::fitWidths(Table table, const std::vector<Row>& tableRows) {
+    auto widest = [&tableRows](Count Row::*column, int usual) {
+        int width = usual;
+        for (const Row& row : tableRows)
+            for (const qint32 number : {(row.*column).present, (row.*column).total})
+                width = std::max(width, int(plainNumber(number).size()));
+        return width;
+    };
+    m_coinsWidth = widest(&Row::coins, 3);
+    m_variantsWidth = widest(&Row::variants, variantsWidth(table));
+}
+
 int StatisticReport::innerWidth(Table table) const {
-    const int profiExtra = table == Table::Collection ? 24 : table == Table::Years ? 0 : 22;
-    return nameWidth(table) + 38 + (m_run.profi() ? profiExtra : 0);
+    const int variantsColumnWidth = variantsColumn(table) ? 2 * m_variantsWidth + 16 : 0;
+    return nameWidth(table) + 17 + 2 * middleWidth(table) + 15 + variantsColumnWidth;
 }
 
 // ---- text style ----
@@ -155,9 +169,9 @@ void StatisticReport::writeText(const std::vector<Table>& tables) {
 
 QString StatisticReport::textRule(Table table) const {
     QString rule = QLatin1Char('+') + dashes(nameWidth(table) + 2) + QLatin1Char('+') + dashes(13) + QLatin1Char('+') +
-                   dashes(21) + QLatin1Char('+');
+                   dashes(2 * middleWidth(table) + 15) + QLatin1Char('+');
     if (variantsColumn(table))
-        rule += dashes(2 * variantsWidth(table) + 15) + QLatin1Char('+');
+        rule += dashes(2 * m_variantsWidth + 15) + QLatin1Char('+');
     return rule;
 }
 
@@ -168,9 +182,11 @@ QString StatisticReport::textCount(const Count& count, int width) const {
 }
 
 void StatisticReport::writeTextTable(Table table, bool first, bool last) {
+    const std::vector<Row> tableRows = rows(table);
+    fitWidths(table, tableRows);
     const int n = nameWidth(table);
     const int width = innerWidth(table);
-    const int v = variantsWidth(table);
+    const int v = m_variantsWidth;
     const QString rule = textRule(table);
     m_run.write(QLatin1Char('+') + dashes(width) + QLatin1Char('+'));
     m_run.write(QStringLiteral("| ") + centerText(transliterateUmlauts(title(table)), width - 2) + QStringLiteral(" |"));
@@ -189,23 +205,24 @@ void StatisticReport::writeTextTable(Table table, bool first, bool last) {
     const QString variants = capitalizeFirst(translate(QStringLiteral("VARIANTS")));
     if (table == Table::Years)
         m_run.write(QStringLiteral("| ") + centerText(transliterateUmlauts(nameHeading(table)), n) + QStringLiteral(" | ") +
-                    centerText(pieces, 11) + QStringLiteral(" | ") + centerText(variants, 19) + QStringLiteral(" |"));
+                    centerText(pieces, 11) + QStringLiteral(" | ") + centerText(variants, 2 * v + 13) + QStringLiteral(" |"));
     else
         m_run.write(QStringLiteral("| ") + centerText(nameHeading(table), n) + QStringLiteral(" | ") +
                     centerText(transliterateUmlauts(pieces), 11) + QStringLiteral(" | ") +
-                    centerText(transliterateUmlauts(translate(QStringLiteral("COINS"))), 19) + QStringLiteral(" | ") +
+                    centerText(transliterateUmlauts(translate(QStringLiteral("COINS"))), 2 * m_coinsWidth + 13) +
+                    QStringLiteral(" | ") +
                     (variantsColumn(table) ? centerText(transliterateUmlauts(variants), 2 * v + 13) + QStringLiteral(" |")
                                            : QString()));
     m_run.write(rule);
 
     const bool translitName = table == Table::Country || table == Table::Coin;
-    for (const Row& row : rows(table)) {
+    for (const Row& row : tableRows) {
         QString line = QStringLiteral("| ") + alignRight(translitName ? transliterateUmlauts(row.name) : row.name, n) +
                        QStringLiteral(" | ") + alignRight(plainNumber(row.copies), 11) + QStringLiteral(" | ");
         if (table == Table::Years)
             line += textCount(row.variants, v) + QStringLiteral(" |");
         else
-            line += textCount(row.coins, 3) + QStringLiteral(" | ") +
+            line += textCount(row.coins, m_coinsWidth) + QStringLiteral(" | ") +
                     (variantsColumn(table) ? textCount(row.variants, v) + QStringLiteral(" |") : QString());
         m_run.write(line);
         m_run.write(rule);
@@ -254,15 +271,17 @@ void StatisticReport::writeHtmlTable(HtmlTable& html, Table table, bool first, b
 
     const QString numberCell = QStringLiteral("<TD ALIGN=RIGHT style=\"font-family:monospace\">");
     const bool escapedName = table == Table::Country || table == Table::Coin;
-    for (const Row& row : rows(table)) {
+    const std::vector<Row> tableRows = rows(table);
+    fitWidths(table, tableRows);
+    for (const Row& row : tableRows) {
         html.rowStart(html.tableColour());
         html.cell(QStringLiteral("<TD ALIGN=RIGHT BGCOLOR=") + html.legendColour() + QLatin1Char('>'),
                   QStringLiteral("<B>&nbsp;") + (escapedName ? escapeHtml(row.name) : row.name) + QStringLiteral("&nbsp;</B>"));
         html.cell(numberCell, plainNumber(row.copies));
         if (table != Table::Years)
-            html.cell(numberCell, htmlCount(row.coins, 3));
+            html.cell(numberCell, htmlCount(row.coins, m_coinsWidth));
         if (m_run.profi())
-            html.cell(numberCell, htmlCount(row.variants, variantsWidth(table)));
+            html.cell(numberCell, htmlCount(row.variants, m_variantsWidth));
         html.rowEnd();
     }
     if (last)

@@ -50,11 +50,18 @@ private:
 
     int nameWidth(Table table) const { return table == Table::Coin ? 26 : 20; }
     int variantsWidth(Table table) const { return table == Table::Collection ? 4 : 3; }
+    // The widths of the numbers of the coins and the variants column: their usual width, wider where a number
+    // of the table's rows needs it, so that no number is cut.
+    void fitWidths(Table table, const std::vector<Row>& tableRows);
+    // The width of the numbers of the table's second count column: the variants in the years list, else the coins.
+    int middleWidth(Table table) const { return table == Table::Years ? m_variantsWidth : m_coinsWidth; }
     int innerWidth(Table table) const;
     bool variantsColumn(Table table) const;
 
     const ReportRun& m_run;
     Statistic& m_statistic;
+    int m_coinsWidth = 3;
+    int m_variantsWidth = 3;
 };
 
 // The whole-number percentage of present × 100 / total in the cell's rounding; the cell's rule for a total of 0.

@@ -30,7 +30,7 @@ struct ExampleTest : ::testing::Test {
     void expectLines(int from, const QStringList& expected) {
         ASSERT_GE(lines.size(), from + expected.size());
         for (int i = 0; i < expected.size(); ++i)
-            EXPECT_EQ(lines[from + i], expected[i]) << "line " << from + i + 1;
+            EXPECT_EQ(lines[from + i].toStdString(), expected[i].toStdString()) << "line " << from + i + 1;
     }
 };
 
@@ -155,6 +155,35 @@ TEST_F(ExampleTest, StatisticReportCountryListInProfiMode) {
         QStringLiteral("|              Finland |          88 |  40  of  48 ( 83 %) |  60  of 120 ( 50 %) |"),
         QStringLiteral("+----------------------+-------------+---------------------+---------------------+"),
     });
+}
+
+// Germany has more than a thousand variants: the columns widen for the widest number instead of cutting it.
+TEST_F(ExampleTest, StatisticReportColumnsWidenForNumbersOfFourDigits) {
+    tiny.data.setProfessional(true);
+    tiny.data.setReportsDisplayCountryList(true);
+    QStringList years;
+    for (int year = 2002; year < 2032; ++year)
+        years << QString::number(year);
+    coinset& set = tiny.addCoinset(tiny.addCountry(QStringLiteral("Germany")), QStringLiteral("Series 1"), years,
+                                   {QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("F"), QStringLiteral("G"),
+                                    QStringLiteral("J")});
+    int variant = 0;
+    for (int c = 0; c < 8; ++c)
+        for (int y = 1; y <= set.numberOfYears(); ++y)
+            for (int s = 1; s <= set.numberOfStampPlaces(); ++s)
+                tiny.addVariant(set, c, y, s, variant++ < 1001 ? 1 : 0);
+    writer.writeStatisticReport(0, false, QString(), false);
+    expectLines(0, {
+        QStringLiteral("+----------------------------------------------------------------------------------+"),
+        QStringLiteral("|                                   Country list                                   |"),
+        QStringLiteral("+----------------------+-------------+---------------------+-----------------------+"),
+        QStringLiteral("|       Country        |   Pieces    |        Coins        |       Variants        |"),
+        QStringLiteral("+----------------------+-------------+---------------------+-----------------------+"),
+        QStringLiteral("|              Germany |        1001 |   7  of   8 ( 88 %) | 1001  of 1200 ( 83 %) |"),
+        QStringLiteral("+----------------------+-------------+---------------------+-----------------------+"),
+    });
+    for (const QString& line : lines)
+        EXPECT_EQ(line.size(), lines.first().size()) << line.toStdString();
 }
 
 } // namespace

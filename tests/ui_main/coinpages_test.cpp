@@ -232,9 +232,14 @@ TEST_F(CoinPagesTest, KeysMoveTheSelectionAndCount) {
     EXPECT_EQ(main->pageState().selectedCoin, 7);
     QTest::keyClick(main, Qt::Key_Plus);
     QTest::keyClick(main, Qt::Key_Plus, Qt::ShiftModifier);
-    EXPECT_EQ(belgian(7).number(), 11);
+    EXPECT_EQ(belgian(7).number(), 2) << "the Shift that types \"+\" on many keyboards does not multiply";
+    QTest::keyClick(main, Qt::Key_Plus, Qt::ShiftModifier | Qt::KeypadModifier);
+    EXPECT_EQ(belgian(7).number(), 12) << "the keypad's + needs no Shift: with it, ten";
+    QTest::keyClick(main, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(belgian(7).number(), 112);
+    QTest::keyClick(main, Qt::Key_Minus, Qt::ShiftModifier | Qt::KeypadModifier);
     QTest::keyClick(main, Qt::Key_Minus);
-    EXPECT_EQ(numberShown(7), QStringLiteral("10"));
+    EXPECT_EQ(numberShown(7), QStringLiteral("101"));
 }
 
 TEST_F(CoinPagesTest, DoubleClickJumpsBetweenNominalAndCountryPages) {

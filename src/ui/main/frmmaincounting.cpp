@@ -124,6 +124,20 @@ void frmMain::captionUndoActions() {
                     m_redo->shortcut().toString(QKeySequence::NativeText));
 }
 
+namespace {
+
+// The modifiers that choose the step of a count key. On many keyboards (US, UK, French, Dutch) "+" of the main
+// block needs Shift, so Shift there belongs to the character and does not multiply; the keypad's keys never
+// need it, so Shift with them counts ten as on the buttons.
+Qt::KeyboardModifiers countKeyModifiers(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers & Qt::KeypadModifier)
+        return modifiers & ~Qt::KeypadModifier;
+    return modifiers & ~Qt::ShiftModifier;
+}
+
+} // namespace
+
 bool frmMain::countryKey(QKeyEvent* event) {
     if (m_pages->currentWidget() != m_country || m_state.currentCountry < 0)
         return false;
@@ -133,8 +147,8 @@ bool frmMain::countryKey(QKeyEvent* event) {
     case Qt::Key_Up: coins.moveSelection(-1); return true;
     case Qt::Key_Right:
     case Qt::Key_Down: coins.moveSelection(1); return true;
-    case Qt::Key_Plus: coins.countSelected(true, event->modifiers() & ~Qt::KeypadModifier); return true;
-    case Qt::Key_Minus: coins.countSelected(false, event->modifiers() & ~Qt::KeypadModifier); return true;
+    case Qt::Key_Plus: coins.countSelected(true, countKeyModifiers(*event)); return true;
+    case Qt::Key_Minus: coins.countSelected(false, countKeyModifiers(*event)); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!m_session.data.professional())
