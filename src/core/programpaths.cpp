@@ -32,7 +32,10 @@ void setProgramFolder(const QString& folder) { g_programFolder = folder; }
 QString programPath(const QString& relative) {
     QString rel = relative;
     rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return programFolder() + QLatin1Char('/') + rel;
+    const QString cleaned = QDir::cleanPath(rel);
+    const bool outside = cleaned == QStringLiteral("..") || cleaned.startsWith(QStringLiteral("../")) ||
+                         cleaned.startsWith(QLatin1Char('/')) || (cleaned.size() > 1 && cleaned.at(1) == QLatin1Char(':'));
+    return outside ? QString() : programFolder() + QLatin1Char('/') + rel;
 }
 
 QStringList programFolderCandidates(const QString& executableFolder) {

@@ -7,7 +7,8 @@
 QString programFolder();
 void setProgramFolder(const QString& folder);
 
-// program folder + "/" + a path taken from a data file (which may use either kind of slash).
+// program folder + "/" + a path taken from a data file (which may use either kind of slash). A path that would
+// lead outside the program folder (absolute, or climbing out with "..") names no file: the result is empty.
 QString programPath(const QString& relative);
 
 // Where the shipped files of an executable in executableFolder lie: beside it (a build tree, an unpacked copy)

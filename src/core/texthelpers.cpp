@@ -1,5 +1,7 @@
 #include "core/texthelpers.h"
 
+#include <QRegularExpression>
+
 QString capitalizeFirst(const QString& text) {
     if (text.isEmpty())
         return text;
@@ -34,4 +36,9 @@ QString searchFoldKey(const QString& text) {
     for (const auto& [letter, replacement] : spelt)
         key.replace(letter, QLatin1String(replacement));
     return key;
+}
+
+bool isHtmlColour(const QString& text) {
+    static const QRegularExpression colour(QStringLiteral("^(#[0-9A-Fa-f]{6}|[A-Za-z]{1,20})$"));
+    return colour.match(text).hasMatch();
 }

@@ -19,3 +19,6 @@ QString umlautSortKey(const QString& text);
 // ("Österreich" → "osterreich", "Élysée" → "elysee"), and the letters that carry no mark to drop spelt out
 // ("ß" → "ss", "æ" → "ae", "œ" → "oe", "ø" → "o", "ł" → "l", "đ" → "d").
 QString searchFoldKey(const QString& text);
+// Whether a text may stand as a colour in an HTML report's attribute: "#" and six hexadecimal digits, or a
+// colour name of up to 20 ASCII letters ("red", "LightBlue"); anything else could break out of the attribute.
+bool isHtmlColour(const QString& text);

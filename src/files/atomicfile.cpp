@@ -145,7 +145,7 @@ void AtomicTextFile::endLine(char* end) {
 }
 
 bool AtomicTextFile::commit() {
-    return replaceFileAtomically(m_path, QByteArrayView(m_bytes.data(), qsizetype(m_bytes.size())), m_error);
+    return replaceFileAtomically(m_path, bytes(), m_error);
 }
 
 void informWriteFailure(UserMessages& messages, const QString& path, const QString& description) {

@@ -45,6 +45,7 @@ public:
     bool commit();
 
     const QString& path() const { return m_path; }
+    QByteArrayView bytes() const { return QByteArrayView(m_bytes.data(), qsizetype(m_bytes.size())); }
     const QString& errorString() const { return m_error; }
 
 private:

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <filesystem>
 #include <system_error>
 
@@ -48,7 +49,33 @@ bool linkOrCopy(const QString& path, const QString& copy, QString& error) {
     return false;
 }
 
+// The day (UTC) a copy was made, from its name; invalid for a name of another form.
+QDate savedOn(const QString& name) { return QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd")); }
+
 } // namespace
+
+QStringList keptBackups(const QStringList& oldestFirst, const QDateTime& now, int keep) {
+    QStringList kept;
+    QSet<QString> daysTaken, monthsTaken;
+    const QDate today = now.toUTC().date();
+    for (qsizetype i = oldestFirst.size() - 1; i >= 0; --i) {
+        const QString& name = oldestFirst[i];
+        const QDate day = savedOn(name);
+        const bool newest = oldestFirst.size() - i <= keep;
+        const bool past = day.isValid() && day <= today; // a name from a clock that was ahead is no generation
+        const bool ofDay = past && day.daysTo(today) < 31 && !daysTaken.contains(day.toString(Qt::ISODate));
+        const bool ofMonth =
+            past && day.addMonths(12) > today && !monthsTaken.contains(day.toString(QStringLiteral("yyyy-MM")));
+        if (!(newest || ofDay || ofMonth))
+            continue;
+        kept.prepend(name);
+        if (day.isValid()) {
+            daysTaken.insert(day.toString(Qt::ISODate));
+            monthsTaken.insert(day.toString(QStringLiteral("yyyy-MM")));
+        }
+    }
+    return kept;
+}
 
 bool keepBackup(const QString& path, QString& error, int keep) {
     const QFileInfo file(path);
@@ -65,9 +92,10 @@ bool keepBackup(const QString& path, QString& error, int keep) {
     const QString copy = freeName(folder, file.fileName());
     if (!linkOrCopy(path, folder.filePath(copy), error))
         return false;
-    QStringList copies = backupsOf(folder, file.fileName());
-    copies.removeOne(copy);
-    while (copies.size() >= keep && !copies.isEmpty())
-        QFile::remove(folder.filePath(copies.takeFirst()));
+    const QStringList copies = backupsOf(folder, file.fileName());
+    const QStringList kept = keptBackups(copies, QDateTime::currentDateTimeUtc(), keep);
+    for (const QString& name : copies)
+        if (name != copy && !kept.contains(name))
+            QFile::remove(folder.filePath(name));
     return true;
 }

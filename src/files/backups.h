@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // Keeps a copy of the file at `path` in the folder backups/ beside it before the file is replaced. The copy is
 // named by the moment of the save, then the file's own name (20260131-142501123_cbk_user2.dat), so the copies
 // sort by the order of the saves whatever dates the file itself carries; when that name is taken (two saves in
-// one millisecond) the next free millisecond counts on. Of each file's copies the `keep` newest names stay,
-// and the copy just made always stays. Nothing happens when the file does not exist yet. False when the copy
-// could not be made; `error` then says why.
+// one millisecond) the next free millisecond counts on. Of each file's copies those that keptBackups names
+// stay, and the copy just made always stays. Nothing happens when the file does not exist yet. False when the
+// copy could not be made; `error` then says why.
 bool keepBackup(const QString& path, QString& error, int keep = 10);
+
+// The generations of a file's copies that stay (their names, oldest first, as backups/ holds them): the `keep`
+// newest, and of older ones the newest copy of each of the last 31 days and of each of the last 12 months
+// before `now` (UTC). So a file has at most keep + 43 copies, whatever the number of saves.
+QStringList keptBackups(const QStringList& oldestFirst, const QDateTime& now, int keep = 10);

@@ -89,9 +89,7 @@ qint16 CollectionReader::read() {
 void CollectionReader::setDefaults() {
     m_data.setTabIconMode(3);
     m_data.setInnerTabIconMode(3);
-    m_data.setDefaultReportColours();
-    m_data.setReportsTableSetsColour(QStringLiteral("#E1E1FF"));
-    m_data.setHtmlReportTableWidth(600);
+    m_data.setDefaultReportLook();
     m_data.setCoinDetailTabsDefaultTab(2);
     m_data.setTreatMaybeSpecialAsSpecial(true);
     m_data.setHideValue2Columns(true);

@@ -12,6 +12,7 @@
 #include "files/textfile.h"
 #include "model/data.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -49,12 +50,34 @@ void informMissingBackup(UserMessages& messages, const QString& path, const QStr
                        QStringLiteral("The collection was saved without a backup: %1").arg(reason));
 }
 
+// The bytes of a collection without its line of the save's date.
+QByteArray withoutSaveDate(QByteArrayView bytes) {
+    QByteArray rest(bytes.data(), bytes.size());
+    const qsizetype start = rest.startsWith("DAT ") ? 0 : rest.indexOf("\nDAT ");
+    if (start < 0)
+        return rest;
+    const qsizetype end = rest.indexOf('\n', start + 1);
+    rest.remove(start, end < 0 ? rest.size() - start : end - start);
+    return rest;
+}
+
+// Whether the file at path holds what a save would write but for the date of the save.
+bool holdsAlready(const QString& path, QByteArrayView bytes) {
+    QFile file(path);
+    if (file.size() < bytes.size() - 64 || file.size() > bytes.size() + 64 || !file.open(QIODevice::ReadOnly))
+        return false;
+    return withoutSaveDate(file.readAll()) == withoutSaveDate(bytes);
+}
+
 } // namespace
 
 bool saveUserData(const Data& data, const QString& path, UserMessages& messages) {
     AtomicTextFile file(path);
     file.reserve(QFileInfo(path).size() + 65536);
     writeCollection(data, file);
+    // Nothing changed: the file and its backups stay as they are, so idle starts push no history out of backups/.
+    if (holdsAlready(path, file.bytes()))
+        return true;
     QString backupError;
     const bool backedUp = keepBackup(fileBehind(path), backupError);
     if (!file.commit()) {

@@ -1,5 +1,6 @@
 #include "files/settingline.h"
 
+#include "core/texthelpers.h"
 #include "files/fileerror.h"
 #include "files/filenumbers.h"
 #include "files/linetokens.h"
@@ -39,6 +40,14 @@ SettingLine flagSetting(const char* tag, bool (Data::*get)() const, void (Data::
 SettingLine textSetting(const char* tag, QString (Data::*get)() const, void (Data::*set)(QString)) {
     return {QString::fromLatin1(tag), [get](const Data& data) { return (data.*get)(); },
             [set](Data& data, const QString& value) { (data.*set)(value); }};
+}
+
+SettingLine colourSetting(const char* tag, QString (Data::*get)() const, void (Data::*set)(QString)) {
+    return {QString::fromLatin1(tag), [get](const Data& data) { return (data.*get)(); },
+            [set](Data& data, const QString& value) {
+                if (value.isEmpty() || isHtmlColour(value))
+                    (data.*set)(value);
+            }};
 }
 
 SettingLine numberSetting(const char* tag, qint32 (Data::*get)() const, void (Data::*set)(qint32)) {

@@ -17,6 +17,8 @@ struct SettingLine {
 // Flags travel as 1 or 0 and are converted when read (a value that is not a number is an error).
 SettingLine flagSetting(const char* tag, bool (Data::*get)() const, void (Data::*set)(bool));
 SettingLine textSetting(const char* tag, QString (Data::*get)() const, void (Data::*set)(QString));
+// An HTML colour (isHtmlColour) or nothing; any other value leaves the colour the collection had before the line.
+SettingLine colourSetting(const char* tag, QString (Data::*get)() const, void (Data::*set)(QString));
 // A number read from the leading characters of its value.
 SettingLine numberSetting(const char* tag, qint32 (Data::*get)() const, void (Data::*set)(qint32));
 SettingLine numberSetting(const char* tag, qint16 (Data::*get)() const, void (Data::*set)(qint16));

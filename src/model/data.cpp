@@ -222,12 +222,14 @@ void Data::changeMaybeTreatment() {
     }
 }
 
-void Data::setDefaultReportColours() {
+void Data::setDefaultReportLook() {
     m_reportsReportColour = reportDefaults::reportColour();
     m_reportsHeadlineColour = reportDefaults::headlineColour();
     m_reportsLegendColour = reportDefaults::legendColour();
     m_reportsTableColour = reportDefaults::tableColour();
     m_reportsBorderColour = reportDefaults::borderColour();
+    m_reportsTableSetsColour = reportDefaults::tableSetsColour();
+    m_htmlReportTableWidth = reportDefaults::tableWidth;
 }
 
 QDate Data::dateFromNumber(qint32 n) {

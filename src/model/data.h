@@ -136,8 +136,8 @@ public:
     QString getUserNumberString() const;
     bool trackerResetNecessary() const;
     void changeMaybeTreatment();
-    // The five colours of HTML reports a collection starts with (all but the table-sets colour).
-    void setDefaultReportColours();
+    // The colours and the table width of HTML reports a collection starts with.
+    void setDefaultReportLook();
     // The nominal slots' hide flags in slot order (1 cent .. 2 euro).
     bool hideNominalSlot(int slot) const;
 

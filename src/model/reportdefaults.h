@@ -3,8 +3,8 @@
 #include <QString>
 
 // The colours and the table width of HTML reports as a collection file without them starts, and as the HTML
-// options window's defaults button gives them. A new collection takes the five colours but not the table-sets
-// colour and the width.
+// options window's defaults button gives them. A new collection takes them all: a table width of 0 would
+// squeeze the extended HTML report to one letter per line.
 namespace reportDefaults {
 
 inline QString reportColour() { return QStringLiteral("#E2E2E2"); }

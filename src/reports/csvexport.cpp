@@ -15,8 +15,8 @@ struct CsvRow {
     QString comment;
 
     QString line() const {
-        const QStringList fields{country, coinset,           coin,           year,          mint, QString::number(copies),
-                                 mintage, decimal(value), decimal(value2), comment};
+        const QStringList fields{csvText(country), csvText(coinset), csvText(coin),   csvText(year),   csvText(mint),
+                                 QString::number(copies), mintage, decimal(value), decimal(value2), csvText(comment)};
         QStringList quoted;
         for (const QString& field : fields)
             quoted << csvField(field);
@@ -24,17 +24,23 @@ struct CsvRow {
     }
 };
 
+// The coin set a coin is listed under: commemoratives belong to the country, not to the series whose coin set
+// happens to hold them.
+QString coinsetTitle(const coinset& set, const coin& each, int l) {
+    return each.isCommemorativeCoin() ? translate(QStringLiteral("ADDITIONAL_COINS")) : set.coinsetName(l);
+}
+
 QString coinTitle(const coin& each, int l) { return each.isCommemorativeCoin() ? each.motiveTitelLong(l) : each.name(); }
 
 // The cells of a coin that get a row: the unknown cell alone in Standard mode; in Profi mode every visible variant,
-// and the unknown cell when it holds copies.
+// and the unknown cell when it holds copies or the coin has a comment (which that row carries).
 template <typename Visit> void forEachRowCell(const coin& each, bool profi, Visit visit) {
     if (!profi) {
         if (each.isVisible(0, 0))
             visit(0, 0);
         return;
     }
-    if (each.numbers(0, 0) > 0)
+    if (each.numbers(0, 0) > 0 || !each.userComment().isEmpty())
         visit(0, 0);
     for (int y = 1; y <= each.numberOfYears(); ++y)
         for (int s = 1; s <= each.numberOfStampPlaces(); ++s)
@@ -48,7 +54,7 @@ void addCoinRows(Data& data, countryCoinSet& country, const coinset& set, const 
     forEachRowCell(each, profi, [&](int y, int s) {
         CsvRow row;
         row.country = country.name(l);
-        row.coinset = set.coinsetName(l);
+        row.coinset = coinsetTitle(set, each, l);
         row.coin = coinTitle(each, l);
         const bool variant = y > 0 && s > 0;
         row.year = variant ? set.year(y) : QString();
@@ -69,6 +75,11 @@ QString csvField(const QString& text) {
         !text.contains(QLatin1Char('\r')))
         return text;
     return QLatin1Char('"') + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+QString csvText(const QString& text) {
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && formulaStarts.contains(text.front()) ? QLatin1Char('\'') + text : text;
 }
 
 QStringList csvRows(Data& data) {

@@ -1,4 +1,5 @@
 #include "core/programpaths.h"
+#include "support/guards.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,27 @@ TEST(ProgramPaths, TheErrorNamesBothPlaces) {
     EXPECT_TRUE(message.contains(QStringLiteral("data/cbk_static.dat"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("/opt/cb/bin "))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("/opt/cb/share/coinbrook"))) << message.toStdString();
+}
+
+// A catalogue names its pictures and documents inside the program folder; a name that climbs out of it names
+// no file at all.
+TEST(ProgramPaths, NamesFromDataFilesStayInsideTheProgramFolder) {
+    const ProgramFolderGuard program(QStringLiteral("/opt/coinbrook"));
+    struct Case {
+        const char* relative;
+        const char* expected;
+    };
+    const Case cases[] = {{"pics/flag.gif", "/opt/coinbrook/pics/flag.gif"},
+                          {"docs\\about.rtf", "/opt/coinbrook/docs/about.rtf"},
+                          {"pics/../docs/a.rtf", "/opt/coinbrook/pics/../docs/a.rtf"},
+                          {"../../../outside.txt", ""},
+                          {"pics/../../outside.txt", ""},
+                          {"..", ""},
+                          {"/etc/passwd", ""},
+                          {"\\etc\\passwd", ""},
+                          {"C:/Windows/win.ini", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(programPath(QString::fromLatin1(c.relative)), QString::fromLatin1(c.expected)) << c.relative;
 }
 
 } // namespace

@@ -317,6 +317,17 @@ TEST_F(CollectionFileTest, DefaultsComeBeforeTheFile) {
     EXPECT_TRUE(data.displaySetOnly());
 }
 
+// A colour is written into HTML attributes as it stands: only a colour is taken, anything else keeps the default.
+TEST_F(CollectionFileTest, ReportColoursOnlyTakeColours) {
+    load(data, "VER 2 0 0\r\nRRC #FFFFFF><script>alert(1)</script>\r\nRBC red onmouseover=alert(1)\r\n"
+               "RLC #12ab9F\r\nRTC LightBlue\r\nRHC #12345\r\n");
+    EXPECT_EQ(data.reportsReportColour(), QStringLiteral("#E2E2E2"));
+    EXPECT_EQ(data.reportsBorderColour(), QStringLiteral("#8F8F8F"));
+    EXPECT_EQ(data.reportsLegendColour(), QStringLiteral("#12ab9F"));
+    EXPECT_EQ(data.reportsTableColour(), QStringLiteral("LightBlue"));
+    EXPECT_EQ(data.reportsHeadlineColour(), QStringLiteral("#D7D7EC"));
+}
+
 TEST_F(CollectionFileTest, ProgressFontCountriesAndMaybeSpecialCoins) {
     const qint16 known = load(data, "VER 2 0 0\r\nLAN 12\r\nMAY 0\r\nNUM 0 0 7 1 1 1\r\nNUM 0 0 0 1 1 1\r\n"
                                     "NUM 1 0 8 2 2 1\r\nHID 0 0 0 1 1 0\r\n12O 1\r\n");

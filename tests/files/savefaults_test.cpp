@@ -3,6 +3,7 @@
 
 #include "core/language.h"
 #include "files/atomicfile.h"
+#include "files/backups.h"
 #include "files/datafiles.h"
 #include "files/opencollection.h"
 #include "support/collectiontesting.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,11 +64,68 @@ TEST_F(SaveFaultTest, BackupsAreNamedByTheSaveAndTheNewOneAlwaysStays) {
         folder.write(QStringLiteral("backups/29991231-2359590%1_cbk_user.dat").arg(i, 2, 10, QLatin1Char('0')), "future");
     saveCount(14, path);
     const QStringList afterFuture = folder.entries(QStringLiteral("backups"));
-    EXPECT_EQ(afterFuture.size(), 10);
+    EXPECT_EQ(afterFuture.size(), 11) << "the ten newest names and the newest copy of today";
     bool newestKept = false;
     for (const QString& name : afterFuture)
         newestKept = newestKept || folder.read(QStringLiteral("backups/") + name).contains(countLine(13));
     EXPECT_TRUE(newestKept) << "the copy just made stays though names from a clock ahead sort later";
+}
+
+// Idle starts once wrote a backup at every close, so ten of them pushed every earlier version out.
+TEST_F(SaveFaultTest, ASaveThatChangesNothingLeavesTheFileAndItsBackups) {
+    saveCount(1, path);
+    saveCount(2, path);
+    const QByteArray saved = folder.read(QStringLiteral("cbk_user.dat"));
+    const QStringList backups = folder.entries(QStringLiteral("backups"));
+    ASSERT_EQ(backups.size(), 1);
+    TodayGuard later(QDate(2027, 2, 1)); // another date of the save
+    for (int start = 0; start < 12; ++start)
+        saveCount(2, path);
+    EXPECT_EQ(folder.read(QStringLiteral("cbk_user.dat")), saved);
+    EXPECT_EQ(folder.entries(QStringLiteral("backups")), backups);
+    saveCount(3, path);
+    EXPECT_EQ(folder.entries(QStringLiteral("backups")).size(), 2) << "a real change is saved with its backup";
+}
+
+TEST(BackupGenerations, TheNewestTenAndOnePerDayForAMonthAndOnePerMonthForAYearStay) {
+    const QDateTime now(QDate(2026, 12, 13), QTime(12, 0), Qt::UTC);
+    auto name = [](const QDateTime& at) { return at.toString(QStringLiteral("yyyyMMdd-HHmmsszzz")) + QStringLiteral("_cbk_user.dat"); };
+    struct Case {
+        const char* what;
+        QList<QDateTime> saves; // oldest first
+        QList<int> kept;        // indexes into saves
+    };
+    QList<QDateTime> today, days, months, future;
+    for (int i = 0; i < 14; ++i)
+        today << now.addSecs(-3600 + 60 * i);
+    for (int i = 40; i >= 0; --i) // one save a day for 41 days, three a day on the last one
+        days << now.addDays(-i).addSecs(-7200) << now.addDays(-i).addSecs(-5400) << now.addDays(-i).addSecs(-3600);
+    for (int i = 15; i >= 1; --i)
+        months << now.addMonths(-i);
+    for (int i = 0; i < 12; ++i)
+        future << QDateTime(QDate(2999, 12, 31), QTime(23, 59, i), Qt::UTC);
+    QList<int> daysKept;
+    for (int d = 10; d <= 40; ++d) // 31 days back from today: the newest of each, then the ten newest
+        daysKept << 3 * d + 2;
+    QList<int> lastTen{113, 114, 115, 116, 117, 118, 119, 120, 121, 122};
+    for (int i : lastTen)
+        if (!daysKept.contains(i))
+            daysKept << i;
+    std::sort(daysKept.begin(), daysKept.end());
+    const Case cases[] = {
+        {"saves of one day: the ten newest", today, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {"a save a day and more", days, daysKept},
+        {"a save a month: the last year", months, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+        {"a clock ahead: names only, no generations", future, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    };
+    for (const Case& c : cases) {
+        QStringList names, expected;
+        for (const QDateTime& at : c.saves)
+            names << name(at);
+        for (int i : c.kept)
+            expected << names[i];
+        EXPECT_EQ(keptBackups(names, now), expected) << c.what;
+    }
 }
 
 TEST_F(SaveFaultTest, QuickSavesKeepOneBackupEach) {

@@ -60,6 +60,7 @@ TEST_F(SaveTest, TheNewestTenBackupsOfEachCollectionStay) {
     for (int minute = 1; minute <= 12; ++minute)
         saveAt(minute);
     ASSERT_TRUE(saveUserData(data, folder.path(QStringLiteral("cbk_user2.dat")), messages));
+    twoEuro().setNumbers(1, 1, 13);
     ASSERT_TRUE(saveUserData(data, folder.path(QStringLiteral("cbk_user2.dat")), messages));
 
     const QStringList backups = folder.entries(QStringLiteral("backups"));

@@ -189,7 +189,7 @@ TEST_F(CoinPagesTest, UndoAndRedoOfThreeChangesRestoreCountsAndIcons) {
     EXPECT_EQ(icons()[0], kGreyFlag);
 }
 
-TEST_F(CoinPagesTest, CtrlZUndoesAndCtrlShiftZRedoes) {
+TEST_F(CoinPagesTest, CtrlZUndoesAndCtrlShiftZAndCtrlYRedo) {
     setModes(false, 1);
     main->show();
     main->activateWindow();
@@ -201,6 +201,9 @@ TEST_F(CoinPagesTest, CtrlZUndoesAndCtrlShiftZRedoes) {
     QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(belgian(3).number(), 1);
     EXPECT_EQ(numberShown(3), QStringLiteral("1"));
+    QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(main, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(belgian(3).number(), 1) << "Ctrl+Y, as on other systems";
 }
 
 TEST_F(CoinPagesTest, TheContextMenuOffersUndoAndRedoWhenThereIsSomethingToTakeBack) {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QSet>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -77,6 +78,20 @@ TEST_F(ShippedMainWindow, TheStartsTotalsGiveWayToACountMadeBeforeTheIntroShows)
     EXPECT_EQ(text("lblOverviewIntro"), QStringLiteral("1 piece in the collection:"))
         << "nothing was due: the page kept what it showed";
     main->counter().minusStandard(0, 0, 7, 1);
+}
+
+// The shipped documents open where the catalogue names them, without an error box.
+TEST_F(ShippedMainWindow, EveryContentDocumentOpens) {
+    MessageBoxTestMode boxes;
+    const int buttons = session->data.getNumberOfContentFiles(); // button 0 shows the program, the others a document
+    ASSERT_GE(buttons, 4);
+    auto* content = find<QTextEdit>(QStringLiteral("rtbContent"));
+    for (int i = 1; i < buttons; ++i) {
+        find<QAbstractButton>(QStringLiteral("cmdContent_%1").arg(i))->click();
+        EXPECT_TRUE(messageBox::shownBoxes().isEmpty()) << "document " << i;
+        EXPECT_TRUE(content->isVisibleTo(main)) << "document " << i;
+        EXPECT_FALSE(content->toPlainText().trimmed().isEmpty()) << "document " << i;
+    }
 }
 
 TEST_F(ShippedMainWindow, TheMapKeepsItsRatioAndTheCreditShowsOverIt) {

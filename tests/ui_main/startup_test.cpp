@@ -24,6 +24,8 @@ TEST_F(StartUpTest, AnEmptyDataFolderStartsANewCollectionSavedAtTheEnd) {
     EXPECT_EQ(control<TabStrip>("tbsOptions")->selectedTab(), 1);
     EXPECT_TRUE(session->data.trackChanges());
     EXPECT_EQ(session->data.missingCoinMode(), 4);
+    EXPECT_EQ(session->data.htmlReportTableWidth(), 600) << "a width of 0 squeezes the extended HTML report";
+    EXPECT_EQ(session->data.reportsTableSetsColour(), QStringLiteral("#E1E1FF"));
     EXPECT_FALSE(inData(QStringLiteral("cbk_user.dat")));
     main->close();
     EXPECT_TRUE(inData(QStringLiteral("cbk_user.dat")));

@@ -21,6 +21,8 @@ bool AnimationView::loadFile(const QString& path) {
     unload();
     // A file counts as loaded once its first frame could be read, not when its header merely looks right.
     auto* movie = new QMovie(path, QByteArray(), this);
+    // Every frame is kept after the first round, so that the file is not read again at every loop.
+    movie->setCacheMode(QMovie::CacheAll);
     if (movie->isValid())
         movie->start();
     if (movie->currentPixmap().isNull()) {

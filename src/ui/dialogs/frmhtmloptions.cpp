@@ -1,6 +1,7 @@
 #include "ui/dialogs/frmhtmloptions.h"
 
 #include "core/language.h"
+#include "core/texthelpers.h"
 #include "model/data.h"
 #include "model/reportdefaults.h"
 #include "reports/reporttypes.h"
@@ -123,7 +124,7 @@ void frmHtmlOptions::putDefaults() {
 // An empty colour field stores white, the border black; the width counts only where it was shown.
 void frmHtmlOptions::store() {
     const auto text = [](QLineEdit* field, const char* empty) {
-        return field->text().isEmpty() ? QString::fromLatin1(empty) : field->text();
+        return isHtmlColour(field->text()) ? field->text() : QString::fromLatin1(empty);
     };
     m_data.setReportsReportColour(text(m_ui->txtReportColour, "#FFFFFF"));
     m_data.setReportsTableColour(text(m_ui->txtTableColour, "#FFFFFF"));

@@ -37,9 +37,10 @@ QString languageName(int number) { return lookUpText(QString::number(number), kL
 
 void selectName(QComboBox* list, const QString& name) { list->setCurrentIndex(list->findText(name)); }
 
-// The picture library label: "GDI+" while the library runs, and the twips per pixel when they are not 15.
+// The picture library label: the library's name and version while it runs, and the twips per pixel when they
+// are not 15.
 QString pictureLibraryText() {
-    QString text = pictureLibraryAvailable() ? QStringLiteral("GDI+") : QString();
+    QString text = pictureLibraryAvailable() ? QStringLiteral("Qt ") + QString::fromLatin1(qVersion()) : QString();
     if (twipsPerPixelX() != 15 || twipsPerPixelY() != 15)
         text += QStringLiteral(" (%1/%2)").arg(twipsPerPixelX()).arg(twipsPerPixelY());
     return text;

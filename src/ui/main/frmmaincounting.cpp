@@ -101,7 +101,7 @@ void frmMain::setUpKeys() {
     connect(m_undo, &QAction::triggered, &stack, &QUndoStack::undo);
     connect(&stack, &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
     m_redo = named(new QAction(this), "actRedo");
-    m_redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     m_redo->setEnabled(stack.canRedo());
     connect(m_redo, &QAction::triggered, &stack, &QUndoStack::redo);
     connect(&stack, &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);

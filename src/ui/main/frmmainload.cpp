@@ -123,7 +123,7 @@ void frmMain::applyNewCollectionDefaults() {
     data.setReportsDisplayContact(false);
     data.setReportsContactText(QString());
     data.setReportsReportStyle(0);
-    data.setDefaultReportColours();
+    data.setDefaultReportLook();
     data.setMissingCoinMode(4);
     data.setTabIconMode(1);
 }

@@ -143,11 +143,12 @@ void IntroPage::loadMap() {
         drawMapPicture(picMap, programPath(m_data.euroMapFile()));
 }
 
-// A document that cannot be read leaves the page as it was and shows the error.
+// A document that cannot be read leaves the page as it was and shows the error. The catalogue names the
+// documents with their full path already.
 void IntroPage::showContent(int index) {
     try {
         if (index >= 1)
-            rtbContent->loadFile(programPath(m_data.contentFile(language(), index - 1)));
+            rtbContent->loadFile(m_data.contentFile(language(), index - 1));
     } catch (const FileError& error) {
         showError(error.source(), error.number(), error.description());
         return;
