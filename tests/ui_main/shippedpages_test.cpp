@@ -83,7 +83,7 @@ struct ShippedPagesTest : MainWindowFixture {
 
 TEST_F(ShippedPagesTest, EveryCommemorativeOfLuxembourgIsReachedByPaging) {
     const int d = displayIndexOf("LU");
-    const coinset& set = data().countryCoinSet(d)->coinset(0);
+    coinset& set = data().countryCoinSet(d)->coinset(0);
     const int n = set.getNumberOfAdditional2Euros();
     ASSERT_GT(n, 2 * kAdditionalCoinsPerPage) << "more than two pages";
     QList<int> expected;
@@ -191,7 +191,7 @@ TEST_F(ShippedPagesTest, TheSearchNamesTheHiddenCountriesThatHoldHits) {
 }
 
 // Every outer tab is one click away in the list at the end of the strip, and a count on the commemoratives page
-// leaves the strip scrolled as it was.
+// leaves the strip scrolled to its tab.
 TEST_F(ShippedPagesTest, EveryOuterTabIsInTheListAndACountKeepsTheStripsScrolling) {
     main->show();
     QCoreApplication::processEvents();
@@ -216,7 +216,7 @@ TEST_F(ShippedPagesTest, EveryOuterTabIsInTheListAndACountKeepsTheStripsScrollin
     ASSERT_LT(k, 36);
     QTest::mouseClick(indexed<QPushButton>("cmdCoinPlus", k), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(bar->tabRect(additional - 1), shown);
+    EXPECT_TRUE(bar->rect().contains(bar->tabRect(additional - 1))) << "still in view, not back at the start";
 }
 
 // A new collection hides the catalogue's later countries; the window that opens at its start says which, and

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -18,6 +19,13 @@ namespace {
 class StripBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
+
+    // A new picture or caption lays the tabs out anew, which scrolls the row back to its start; the resize
+    // handling lays them out and then scrolls the selected tab into view again.
+    void keepSelectedInView() {
+        QResizeEvent same(size(), size());
+        resizeEvent(&same);
+    }
 
 protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
@@ -141,6 +149,7 @@ void TabStrip::placeBar() {
     const int listWidth = m_tabList ? m_tabList->sizeHint().width() : 0;
     const int tabsWidth = width() - cornerWidth - listWidth;
     m_bar->setGeometry(0, 0, tabsWidth, barHeight());
+    static_cast<StripBar*>(m_bar)->keepSelectedInView();
     if (m_tabList)
         m_tabList->setGeometry(tabsWidth, 0, listWidth, barHeight());
     if (m_corner)
