@@ -4,6 +4,7 @@
 #include "model/data.h"
 
 #include <algorithm>
+#include <iterator>
 
 CountryLists::CountryLists(const Data& data, int language) {
     for (int i = 0; i < data.getNumberOfCountries(); ++i) {
@@ -24,6 +25,13 @@ QStringList CountryLists::namesOf(const QList<int>& countries) const {
     for (int i : countries)
         names.append(m_names[i]);
     return names;
+}
+
+QStringList CountryLists::hiddenUnknownTo(int knownCountries) const {
+    QList<int> unknown;
+    std::copy_if(m_hidden.begin(), m_hidden.end(), std::back_inserter(unknown),
+                 [knownCountries](int i) { return i >= knownCountries; });
+    return namesOf(unknown);
 }
 
 int CountryLists::positionAfterRemoval(int removed, int remaining) {

@@ -15,6 +15,9 @@ public:
     QStringList shown() const { return namesOf(m_shown); }
     // Kept in the order of their names' sort keys.
     QStringList hidden() const { return namesOf(m_hidden); }
+    // The hidden countries a collection that knew the first `knownCountries` of the catalogue has never seen,
+    // in the order of the hidden list.
+    QStringList hiddenUnknownTo(int knownCountries) const;
 
     // Moves a country from one list to the other and returns the position to select in the list it left:
     // the same position, the new last one when the last was moved, -1 when that list is now empty or the

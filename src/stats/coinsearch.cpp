@@ -78,16 +78,23 @@ void CoinSearch::rebuild() {
     m_textIndex.clear();
     m_foldedParts.clear();
     m_entries.clear();
-    for (int d = 0; d < m_data.getNumberOfVisibleCountries(); ++d) {
-        const countryCoinSet* country = m_data.countryCoinSet(d);
-        for (int k = 0; country && k < country->getNumberOfCoinSets(); ++k)
-            for (int c = 0; country->existingCoinset(k) && c < country->existingCoinset(k)->coinSlots(); ++c)
-                addCoin({m_data.getCcsIndexByDisplayIndex(d), d, k, c, 0, 0});
-    }
+    m_hiddenEntries.clear();
+    for (int d = 0; d < m_data.getNumberOfVisibleCountries(); ++d)
+        addCountry(m_data.getCcsIndexByDisplayIndex(d), d, m_entries);
+    for (int i = 0; i < m_data.getNumberOfCountries(); ++i)
+        if (const countryCoinSet* country = m_data.existingCountry(i); country && country->displayIndex() < 0)
+            addCountry(i, -1, m_hiddenEntries);
 }
 
-void CoinSearch::addCoin(const SearchHit& where) {
-    const countryCoinSet& country = *m_data.countryCoinSet(where.displayIndex);
+void CoinSearch::addCountry(int country, int displayIndex, std::vector<Entry>& entries) {
+    const countryCoinSet* found = m_data.existingCountry(country);
+    for (int k = 0; found && k < found->getNumberOfCoinSets(); ++k)
+        for (int c = 0; found->existingCoinset(k) && c < found->existingCoinset(k)->coinSlots(); ++c)
+            addCoin({country, displayIndex, k, c, 0, 0}, entries);
+}
+
+void CoinSearch::addCoin(const SearchHit& where, std::vector<Entry>& entries) {
+    const countryCoinSet& country = *m_data.existingCountry(where.country);
     const coinset& set = *country.existingCoinset(where.coinset);
     const coin* theCoin = set.existingCoin(where.coin);
     if (!theCoin || !theCoin->existsAtAll() || !theCoin->isVisibleAtAll() ||
@@ -100,15 +107,15 @@ void CoinSearch::addCoin(const SearchHit& where) {
             places.append(set.year(y));
             places += inBothLanguages([&](int l) { return set.getStampPlace(s, y, l); });
         });
-        m_entries.push_back({where, {words, addText(places), -1}});
+        entries.push_back({where, {words, addText(places), -1}});
         return;
     }
     forEachExistingVariant(set, *theCoin, [&](int y, int s) {
         if (!theCoin->isVisible(y, s))
             return;
         const QStringList place = inBothLanguages([&](int l) { return set.getStampPlace(s, y, l); });
-        m_entries.push_back({{where.country, where.displayIndex, where.coinset, where.coin, y, s},
-                             {words, addText({set.year(y)}), addText(place)}});
+        entries.push_back({{where.country, where.displayIndex, where.coinset, where.coin, y, s},
+                           {words, addText({set.year(y)}), addText(place)}});
     });
 }
 
@@ -129,6 +136,15 @@ int CoinSearch::addText(const QStringList& parts) {
 }
 
 std::vector<SearchHit> CoinSearch::find(const QString& query, SearchFilter filter, int limit) const {
+    return findIn(m_entries, query, filter, limit);
+}
+
+std::vector<SearchHit> CoinSearch::findInHiddenCountries(const QString& query, SearchFilter filter) const {
+    return findIn(m_hiddenEntries, query, filter, -1);
+}
+
+std::vector<SearchHit> CoinSearch::findIn(const std::vector<Entry>& entries, const QString& query, SearchFilter filter,
+                                          int limit) const {
     QStringList wanted = foldedWords(query).split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, kMaxQueryWords);
     if (wanted.isEmpty() || limit == 0)
         return {};
@@ -142,7 +158,7 @@ std::vector<SearchHit> CoinSearch::find(const QString& query, SearchFilter filte
         matched[size_t(t)] = matchedWords(m_texts[t], wanted);
     const quint32 all = wanted.size() == kMaxQueryWords ? ~0u : (1u << wanted.size()) - 1;
     std::vector<SearchHit> hits;
-    for (const Entry& entry : m_entries) {
+    for (const Entry& entry : entries) {
         quint32 found = 0;
         for (const int t : entry.texts)
             found |= t >= 0 ? matched[size_t(t)] : 0;
@@ -156,7 +172,7 @@ std::vector<SearchHit> CoinSearch::find(const QString& query, SearchFilter filte
 }
 
 qint32 CoinSearch::copies(const SearchHit& hit) const {
-    const coin& theCoin = *m_data.countryCoinSet(hit.displayIndex)->existingCoinset(hit.coinset)->existingCoin(hit.coin);
+    const coin& theCoin = *m_data.existingCountry(hit.country)->existingCoinset(hit.coinset)->existingCoin(hit.coin);
     return m_data.professional() ? theCoin.numbers(hit.year, hit.stampPlace) : theCoin.number();
 }
 

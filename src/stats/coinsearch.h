@@ -43,6 +43,9 @@ public:
     // at most `limit` of them (all when negative). A number that another query word follows is a whole word
     // ("2 euro" is not "2002"); the last word may still be being typed. A query without words finds nothing.
     std::vector<SearchHit> find(const QString& query, SearchFilter filter, int limit = -1) const;
+    // The same for the countries the window hides, each hit with display index -1: so that the search can say
+    // where a coin it does not show lies.
+    std::vector<SearchHit> findInHiddenCountries(const QString& query, SearchFilter filter) const;
     // The copies of the coin (Standard mode) or the variant (Profi mode).
     qint32 copies(const SearchHit& hit) const;
     SearchHitText describe(const SearchHit& hit) const;
@@ -52,7 +55,10 @@ private:
         SearchHit hit;
         int texts[3]; // indexes into m_texts: the coin's words, the year's, the stamping place's; -1 for none
     };
-    void addCoin(const SearchHit& where);
+    void addCountry(int country, int displayIndex, std::vector<Entry>& entries);
+    void addCoin(const SearchHit& where, std::vector<Entry>& entries);
+    std::vector<SearchHit> findIn(const std::vector<Entry>& entries, const QString& query, SearchFilter filter,
+                                  int limit) const;
     // The index of the words of these texts in m_texts; texts read alike share one entry.
     int addText(const QStringList& parts);
     bool passes(const SearchHit& hit, SearchFilter filter) const;
@@ -61,7 +67,8 @@ private:
     QStringList m_texts; // folded words, each between blanks
     QHash<QString, int> m_textIndex;
     QHash<QString, QString> m_foldedParts; // while rebuilding: each text folded once
-    std::vector<Entry> m_entries;
+    std::vector<Entry> m_entries;       // the shown countries', in display order
+    std::vector<Entry> m_hiddenEntries; // the hidden countries', in catalogue order
 };
 
 // The words of a text as the search compares them: folded, each preceded by a blank. The spelt-out form of

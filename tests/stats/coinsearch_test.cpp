@@ -119,6 +119,31 @@ TEST_F(CoinSearchTest, HiddenCountriesNominalsAndAdditionalCoinsAreNotFound) {
     EXPECT_EQ(found(QStringLiteral("germany 2003")), QStringList({"0/7/2/2"}));
 }
 
+// What a hidden country holds is found apart, by catalogue index, with the same filters; the shown countries'
+// hits leave it out.
+TEST_F(CoinSearchTest, TheHiddenCountriesHitsAreFoundApart) {
+    tiny.data.setProfessional(true);
+    tiny.data.countryCoinSetDirect(0).setDisplayIndex(-1);
+    tiny.data.countryCoinSetDirect(1).setDisplayIndex(0);
+    CoinSearch search(tiny.data);
+    search.rebuild();
+    const auto hidden = [&](const char* query, SearchFilter filter) {
+        QStringList hits;
+        for (const SearchHit& hit : search.findInHiddenCountries(QString::fromUtf8(query), filter))
+            hits.append(QStringLiteral("%1:%2/%3/%4/%5")
+                            .arg(hit.country)
+                            .arg(hit.displayIndex)
+                            .arg(hit.coin)
+                            .arg(hit.year)
+                            .arg(hit.stampPlace));
+        return hits;
+    };
+    EXPECT_EQ(hidden("2003", SearchFilter::All), QStringList({"0:-1/3/2/1", "0:-1/8/2/1"}));
+    EXPECT_EQ(hidden("2003", SearchFilter::Held), QStringList({"0:-1/3/2/1"}));
+    EXPECT_EQ(hidden("germany", SearchFilter::All), QStringList());
+    EXPECT_EQ(search.find(QStringLiteral("2003"), SearchFilter::All).size(), 2u) << "Germany's 2 euro and Kölner Dom";
+}
+
 TEST_F(CoinSearchTest, DescribesAHitByNameYearMintAndCopies) {
     CoinSearch search(tiny.data);
     tiny.data.setProfessional(true);

@@ -2,7 +2,9 @@
 #include "ui/controls/tabstrip.h"
 #include "support/qtprinters.h"
 
+#include <QMenu>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -119,6 +121,59 @@ TEST(TabStrip, TabPicturesComeFromTheAttachedImageList) {
     EXPECT_FALSE(iconColour(strip, 1).isValid());
     strip.setTabImage(1, 4);
     EXPECT_FALSE(iconColour(strip, 1).isValid()) << "a position beyond the list shows no picture";
+}
+
+// The list button names every tab, marks the selected one, and choosing an entry is a click on that tab.
+TEST(TabStrip, TheTabListOffersEveryTabAndSelectsTheOneChosen) {
+    CountedStrip s;
+    QToolButton* list = s.strip.tabListButton();
+    EXPECT_EQ(s.strip.tabListButton(), list) << "one button";
+    s.strip.setSelectedTab(2);
+    QMenu* menu = list->menu();
+    Q_EMIT menu->aboutToShow();
+    QStringList entries;
+    for (QAction* entry : menu->actions())
+        entries << entry->text();
+    EXPECT_EQ(entries, captions(s.strip));
+    EXPECT_TRUE(menu->actions()[1]->isChecked());
+    EXPECT_FALSE(menu->actions()[3]->isChecked());
+    menu->actions()[3]->trigger();
+    EXPECT_EQ(s.strip.selectedTab(), 4);
+    EXPECT_EQ(s.runs, 2);
+    EXPECT_EQ(s.seen, 4);
+
+    s.strip.appendTab(QStringLiteral("Neu"));
+    Q_EMIT menu->aboutToShow();
+    EXPECT_EQ(menu->actions().size(), 5) << "filled anew as it opens";
+}
+
+// Many tabs in a narrow strip: the list button stands between the tabs and the corner widget, and a new picture
+// on a tab (a count changes the flags' colours) leaves the selected tab in view.
+TEST(TabStrip, ANewPictureKeepsTheRowWhereItWasScrolled) {
+    ImageList flags;
+    flags.add(filled(Qt::red));
+    flags.add(filled(Qt::green));
+    TabStrip strip;
+    strip.setImageList(&flags);
+    for (int t = 1; t <= 30; ++t)
+        strip.appendTab(QStringLiteral("Country %1").arg(t));
+    QWidget corner;
+    corner.setFixedWidth(80);
+    strip.setCornerWidget(&corner);
+    QToolButton* list = strip.tabListButton();
+    strip.resize(400, 120);
+    strip.show();
+    QTabBar* bar = strip.findChild<QTabBar*>();
+    EXPECT_EQ(list->geometry().left(), bar->geometry().right() + 1);
+    EXPECT_EQ(corner.geometry().left(), list->geometry().right() + 1);
+    strip.setSelectedTab(28);
+    const QRect shown = bar->tabRect(27);
+    ASSERT_TRUE(bar->rect().contains(shown));
+    for (const auto& [tab, image] : {std::pair{28, 1}, std::pair{2, 2}, std::pair{28, 2}, std::pair{2, 0}}) {
+        strip.setTabImage(tab, image);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(bar->rect().contains(bar->tabRect(27))) << "tab " << tab << ", picture " << image;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui_dialogs/controls.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -102,6 +103,27 @@ TEST_F(CountrySettingsTest, CancelKeepsTheOrderAndTheSortingSetting) {
     click("cmdCancel");
     EXPECT_EQ(shownOrder(), (QStringList{"Portugal", "Niederlande", "Belgien"}));
     EXPECT_FALSE(data.sortCountries());
+}
+
+// Opened for a collection that knows the catalogue's first countries only: the line above the lists names the
+// hidden countries it has never seen (Österreich has storage index 2, Zypern 4), and is away when there are none.
+TEST_F(CountrySettingsTest, TheLineAboveTheListsNamesTheHiddenCountriesTheCollectionNeverSaw) {
+    const struct {
+        int known;
+        const char* named; // empty: no line
+    } cases[] = {{0, "Österreich, Zypern"}, {3, "Zypern"}, {5, ""}};
+    addTranslation(0, QStringLiteral("COUNTRIES_NEW_HIDDEN"), QStringLiteral("Neu und ausgeblendet: $."));
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.known);
+        open();
+        auto& line = find<QLabel>("lblNewCountries");
+        EXPECT_FALSE(line.isVisibleTo(window.get())) << "opened from the settings";
+        window->explainUnknownCountries(test.known);
+        const QString named = QString::fromUtf8(test.named);
+        EXPECT_EQ(line.isVisibleTo(window.get()), !named.isEmpty());
+        if (!named.isEmpty())
+            EXPECT_EQ(line.text(), QStringLiteral("Neu und ausgeblendet: ") + named + QLatin1Char('.'));
+    }
 }
 
 } // namespace

@@ -146,6 +146,38 @@ TEST_F(LaterCoinsPageTest, EachLaterNumberHasATabThatCountsItsOwnCoin) {
         EXPECT_EQ(catalogue.holySee.coin(c).number(), 1) << "each counted once, on its own tab";
 }
 
+// Countries hidden while the second block of countries is shown: the pages come back on the first block with no
+// paging button, whether the page is told of the change or only filled anew; a jump to the second block that no
+// longer exists shows the first.
+TEST_F(NominalPagingTest, HidingCountriesBringsTheSecondBlockBackToTheFirst) {
+    page.buildAdditionalCoinsTabs();
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told ? "told of the change" : "filled anew");
+        for (int d = 0; d < 25; ++d)
+            tiny.data.countryCoinSetDirect(d).setDisplayIndex(static_cast<qint16>(d));
+        page.showNominal(0);
+        control<QPushButton>(QStringLiteral("cmdLastCountries"))->click();
+        ASSERT_EQ(state.countriesOffset, 22);
+        for (int i = 15; i < 25; ++i)
+            tiny.data.countryCoinSetDirect(i).setDisplayIndex(-1);
+        if (told) {
+            page.countriesChanged();
+            EXPECT_EQ(state.countriesOffset, 0);
+        }
+        page.showNominal(1);
+        EXPECT_EQ(state.countriesOffset, 0);
+        EXPECT_EQ(caption(8), QStringLiteral("C0"));
+        EXPECT_TRUE(cellShown(14));
+        EXPECT_FALSE(cellShown(15));
+        EXPECT_FALSE(buttonShown("cmdLastCountries"));
+        EXPECT_FALSE(buttonShown("cmdFirstCountries"));
+    }
+    page.showBlock(22);
+    EXPECT_EQ(state.countriesOffset, 0);
+    EXPECT_TRUE(cellShown(0));
+    EXPECT_FALSE(buttonShown("cmdFirstCountries"));
+}
+
 // The shipped catalogue: each commemorative the Vatican issued in 2025 is counted on a year tab of its own.
 TEST(ShippedLaterCoins, EveryVaticanCommemorativeOf2025IsCountedOnItsOwnYearTab) {
     LanguageGuard languages;

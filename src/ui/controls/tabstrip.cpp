@@ -2,11 +2,14 @@
 
 #include "ui/controls/imagelist.h"
 
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <stdexcept>
 
@@ -16,6 +19,13 @@ namespace {
 class StripBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
+
+    // A new picture or caption lays the tabs out anew, which scrolls the row back to its start; the resize
+    // handling lays them out and then scrolls the selected tab into view again.
+    void keepSelectedInView() {
+        QResizeEvent same(size(), size());
+        resizeEvent(&same);
+    }
 
 protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
@@ -133,12 +143,48 @@ int TabStrip::barHeight() const {
     return fontMetrics().height() + 2 * style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, m_bar);
 }
 
+// From the left: the tabs, the tab list button, the corner widget.
 void TabStrip::placeBar() {
     const int cornerWidth = m_corner ? m_corner->sizeHint().width() : 0;
-    m_bar->setGeometry(0, 0, width() - cornerWidth, barHeight());
+    const int listWidth = m_tabList ? m_tabList->sizeHint().width() : 0;
+    const int tabsWidth = width() - cornerWidth - listWidth;
+    m_bar->setGeometry(0, 0, tabsWidth, barHeight());
+    static_cast<StripBar*>(m_bar)->keepSelectedInView();
+    if (m_tabList)
+        m_tabList->setGeometry(tabsWidth, 0, listWidth, barHeight());
     if (m_corner)
         m_corner->setGeometry(width() - cornerWidth, 0, cornerWidth, barHeight());
     update();
+}
+
+QToolButton* TabStrip::tabListButton() {
+    if (m_tabList)
+        return m_tabList;
+    m_tabList = new QToolButton(this);
+    m_tabList->setObjectName(objectName() + QStringLiteral("List"));
+    m_tabList->setArrowType(Qt::DownArrow);
+    m_tabList->setAutoRaise(true);
+    m_tabList->setPopupMode(QToolButton::InstantPopup);
+    m_tabList->setMenu(new QMenu(m_tabList));
+    connect(m_tabList->menu(), &QMenu::aboutToShow, this, &TabStrip::fillTabList);
+    m_tabList->show();
+    placeBar();
+    return m_tabList;
+}
+
+// The menu is filled as it opens, so that it always shows the tabs, captions and pictures as they stand.
+void TabStrip::fillTabList() {
+    QMenu* menu = m_tabList->menu();
+    menu->clear();
+    for (int i = 0; i < m_bar->count(); ++i) {
+        QAction* entry = menu->addAction(m_bar->tabIcon(i), m_bar->tabText(i));
+        entry->setCheckable(true);
+        entry->setChecked(i == m_bar->currentIndex());
+        connect(entry, &QAction::triggered, this, [this, i] {
+            if (i < count())
+                setSelectedTab(i + 1);
+        });
+    }
 }
 
 void TabStrip::setCornerWidget(QWidget* corner) {

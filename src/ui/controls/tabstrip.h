@@ -5,6 +5,7 @@
 
 class ImageList;
 class QTabBar;
+class QToolButton;
 
 // A strip of tabs above a client area. Tabs are numbered from 1 without gaps. The strip only chooses:
 // the window places its page containers in clientRect() and brings the right one into view in its
@@ -49,6 +50,10 @@ public:
     QRect clientRect() const;
     // A widget at the right end of the tabs' row (the search field); the tabs take the rest of the row.
     void setCornerWidget(QWidget* corner);
+    // A button at the end of the tabs, before the corner widget, whose menu lists every tab with its picture
+    // and selects the one chosen as a click on it does: no tab is out of reach while the row scrolls. Made on
+    // the first call; the caller gives it its tooltip.
+    QToolButton* tabListButton();
 
     QSize sizeHint() const override;
 
@@ -66,9 +71,11 @@ private:
     void showTabImage(int index);
     void onCurrentChanged();
     void onTabPressed(int index);
+    void fillTabList();
 
     QTabBar* m_bar;
     const ImageList* m_images = nullptr;
     QWidget* m_corner = nullptr;
+    QToolButton* m_tabList = nullptr;
     bool m_changingTabs = false;
 };

@@ -49,6 +49,13 @@ void frmCountries::setCaptions() {
     m_ui->cmdCancel->setText(tr_("CANCEL"));
 }
 
+void frmCountries::explainUnknownCountries(int knownCountries) {
+    const QStringList unknown = m_lists.hiddenUnknownTo(knownCountries);
+    const QString names = unknown.join(QStringLiteral(", "));
+    m_ui->lblNewCountries->setText(tr_("COUNTRIES_NEW_HIDDEN").replace(QLatin1Char('$'), names));
+    m_ui->lblNewCountries->setVisible(!unknown.isEmpty());
+}
+
 void frmCountries::showLists(int shownSelected, int hiddenSelected) {
     fillList(m_ui->lstShow, m_lists.shown(), shownSelected);
     fillList(m_ui->lstHide, m_lists.hidden(), hiddenSelected);

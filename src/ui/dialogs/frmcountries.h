@@ -18,6 +18,10 @@ public:
     explicit frmCountries(Data& data, QWidget* parent = nullptr);
     ~frmCountries() override;
 
+    // Opened for a collection that knows only the catalogue's first `knownCountries` (none when it is new): a
+    // line above the lists names the countries it has never seen that are hidden, and how to show them.
+    void explainUnknownCountries(int knownCountries);
+
 private:
     void setCaptions();
     // Shows the lists as they stand, with the given entries selected (-1: none).

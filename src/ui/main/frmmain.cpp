@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 frmMain::frmMain(Session& session, QWidget* parent)
@@ -50,10 +51,12 @@ frmMain::frmMain(Session& session, QWidget* parent)
     connect(&m_notifier, &ChangeNotifier::settingsChanged, this, &frmMain::refreshForAdditionalCoinsHideSetting);
     connect(&m_notifier, &ChangeNotifier::settingsChanged, this, &frmMain::refreshOverview);
     connect(&m_notifier, &ChangeNotifier::coinCountChanged, this, &frmMain::coinCountChanged);
+    connect(&m_notifier, &ChangeNotifier::countriesChanged, m_allCoins, &AllCoinsPage::countriesChanged);
     connect(&m_country->coins(), &CountryCoins::jumpRequested, this, &frmMain::jumpTo);
     connect(m_allCoins, &AllCoinsPage::jumpRequested, this, &frmMain::jumpTo);
     connect(m_search, &SearchPanel::jumpRequested, this, &frmMain::jumpTo);
     tbsOptions->setCornerWidget(m_search->bar());
+    tbsOptions->tabListButton();
     m_counter->setCopiesEditor([this](int d, int set, int c) { openCopiesEditor(d, set, c); });
     fillEuropeImages(m_imlEurope);
     tbsOptions->setImageList(&m_imlFlags);
@@ -170,6 +173,7 @@ void frmMain::recaption() {
         for (int d = 0; d < tabs.visibleCountries(); ++d)
             tbsOptions->setCaption(tabs.countryTab(d), m_session.data.countryCoinSet(d)->name(language()));
     }
+    tbsOptions->tabListButton()->setToolTip(translate(QStringLiteral("ALL_TABS")));
     setProperty("helpFile", helpFilePath());
     changeTitel();
     refreshOverview();

@@ -123,6 +123,9 @@ private:
     bool countryKey(QKeyEvent* event);
     // The catalogue has countries the collection has never seen: the user places them.
     void placeNewCountries();
+    // The country settings window, explaining the hidden countries a collection that knows the catalogue's first
+    // `knownCountries` has never seen.
+    void runCountrySettings(int knownCountries);
 
     Session& m_session;
     PageState m_state;

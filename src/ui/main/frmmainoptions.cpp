@@ -41,8 +41,11 @@ void frmMain::showOptions() {
     Q_EMIT m_notifier.settingsChanged();
 }
 
-void frmMain::showCountrySettings() {
+void frmMain::showCountrySettings() { runCountrySettings(m_session.data.getNumberOfCountries()); }
+
+void frmMain::runCountrySettings(int knownCountries) {
     frmCountries countries(m_session.data, this);
+    countries.explainUnknownCountries(knownCountries);
     if (dialogRunner::run(countries) != QDialog::Accepted)
         return;
     buildOuterTabs();
@@ -66,6 +69,6 @@ void frmMain::showCoinSettings() {
 void frmMain::placeNewCountries() {
     if (m_knownCountries >= m_session.data.getNumberOfCountries())
         return;
-    showCountrySettings();
+    runCountrySettings(m_knownCountries);
     tbsOptions->setSelectedTab(1);
 }

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kCells = 22;
 constexpr int kBlock = 22;
-constexpr int kFirstAdditional = 8;
 
 // An overview line in its box, centred.
 QFrame* overviewBox(QFrame* box, QLabel* line) {
@@ -199,8 +198,7 @@ void AllCoinsPage::showBlock(int offset) {
         fillAdditionalCoinsPage(offset == 0);
     else
         fillNominalPage(offset == 0);
-    cmdFirstCountries->setVisible(offset != 0);
-    cmdLastCountries->setVisible(offset == 0);
+    updatePagingButtons();
 }
 
 int AllCoinsPage::coinsetShown() const { return onAdditionalCoinsPage() ? 0 : m_state.currentCoinSet; }
@@ -233,7 +231,12 @@ void AllCoinsPage::fillAdditionalCoinsPage(bool first) {
     fillCells(first ? 0 : kBlock);
 }
 
+int AllCoinsPage::existingBlock(int offset) const { return offset < m_data.getNumberOfVisibleCountries() ? offset : 0; }
+
+void AllCoinsPage::countriesChanged() { m_state.countriesOffset = existingBlock(m_state.countriesOffset); }
+
 void AllCoinsPage::fillCells(int offset) {
+    offset = existingBlock(offset);
     const int visible = m_data.getNumberOfVisibleCountries();
     for (int j = 0; j < kCells; ++j) {
         const int i = offset + j;
@@ -332,7 +335,7 @@ void AllCoinsPage::pictureDoubleClicked(int k) {
         target.coin = m_nominal;
     } else {
         target.innerTab = country->getNumberOfCoinSets() + 1;
-        target.additionalCoinsOffset = target.coin - kFirstAdditional >= 14 ? 14 : 0;
+        target.additionalCoinsOffset = additionalCoinsPageOf(target.coin);
     }
     Q_EMIT jumpRequested(target);
 }

@@ -48,6 +48,9 @@ public:
     // Shows the block of countries from this offset (0 or 22), as cmdFirstCountries and cmdLastCountries do.
     void showBlock(int offset);
 
+    // The shown countries changed: a block of countries they no longer reach gives way to the first block.
+    void countriesChanged();
+
     void fillNominalPage(bool first);
     void fillAdditionalCoinsPage(bool first);
     // A count changed: the cell that shows the coin shows its new count and picture.
@@ -79,6 +82,8 @@ private:
     // of coin set 0; -1 when the country has none.
     int coinOfCountry(int displayIndex) const;
     int coinsetShown() const;
+    // The offset itself while the shown countries reach its block, else 0.
+    int existingBlock(int offset) const;
     void fillCells(int offset);
     void showCell(int j, int displayIndex);
     void countClicked(int k, bool plus, Qt::KeyboardModifiers modifiers);

@@ -14,13 +14,22 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
-constexpr int kCells = 14;
+constexpr int kCells = kAdditionalCoinsPerPage;
 constexpr int kRegularCoins = 8;
-constexpr int kFirstAdditional = 8;
+constexpr int kFirstAdditional = kFirstAdditionalCoin;
 constexpr int kOneEuro = 6;
+
+// The offset of the page that holds the coin at this offset, on a tab of n additional coins: an offset past the
+// last coin (kept from a country with more of them) shows the last page.
+int clampedPageOffset(int offset, int n) {
+    if (n <= 0)
+        return 0;
+    return additionalCoinsPageOf(kFirstAdditional + std::clamp(offset, 0, n - 1));
+}
 
 } // namespace
 
@@ -50,8 +59,8 @@ CountryCoins::CountryCoins(Data& data, PageState& state, CoinCounter& counter, Q
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_grid);
     layout->addStretch();
-    connect(cmdNextCoins, &QPushButton::clicked, this, [this] { page(14); });
-    connect(cmdPreviousCoins, &QPushButton::clicked, this, [this] { page(0); });
+    connect(cmdNextCoins, &QPushButton::clicked, this, [this] { page(kCells); });
+    connect(cmdPreviousCoins, &QPushButton::clicked, this, [this] { page(-kCells); });
 }
 
 void CountryCoins::placeFrame(int s, int row, int column) {
@@ -179,10 +188,9 @@ void CountryCoins::selectFirstCoin() {
 void CountryCoins::fillAdditionalCoins() {
     const coinset& set = m_data.countryCoinSet(m_state.currentCountry)->coinset(0);
     const int n = set.getNumberOfAdditional2Euros();
-    if (n <= kCells)
-        m_state.additionalCoinsOffset = 0;
-    cmdNextCoins->setVisible(n > kCells && m_state.additionalCoinsOffset == 0);
-    cmdPreviousCoins->setVisible(n > kCells && m_state.additionalCoinsOffset > 0);
+    m_state.additionalCoinsOffset = clampedPageOffset(m_state.additionalCoinsOffset, n);
+    cmdNextCoins->setVisible(m_state.additionalCoinsOffset + kCells < n);
+    cmdPreviousCoins->setVisible(m_state.additionalCoinsOffset > 0);
     int first = -1;
     for (int s = 0; s < kCells; ++s) {
         const int c = coinOfSlot(s);
@@ -199,8 +207,8 @@ void CountryCoins::fillAdditionalCoins() {
     fraCoins2->setVisible(first >= 0);
 }
 
-void CountryCoins::page(int offset) {
-    m_state.additionalCoinsOffset = offset;
+void CountryCoins::page(int step) {
+    m_state.additionalCoinsOffset += step;
     fillCountryPage();
 }
 

@@ -16,7 +16,8 @@ struct PageState;
 // The coin grid of a country page (fraCoins): 14 cells in two rows of seven slots. Frame s holds the cell
 // with control index s for s = 0 … 7 and s + 20 for s = 8 … 13. On a coin-set inner tab the cells show the
 // eight regular coins of currentCoinSet; on the additional-coins inner tab 14 additional coins from
-// additionalCoinsOffset on, paged with cmdNextCoins and cmdPreviousCoins.
+// additionalCoinsOffset on, paged forward with cmdNextCoins and back with cmdPreviousCoins through as many
+// pages as the country has.
 class CountryCoins : public QWidget {
     Q_OBJECT
 public:
@@ -63,7 +64,8 @@ private:
     void selectFirstCoin();
     void pictureDoubleClicked(int k);
     void countClicked(int k, bool plus, Qt::KeyboardModifiers modifiers);
-    void page(int offset);
+    // The next (step 14) or the previous page (step -14) of additional coins.
+    void page(int step);
     void redrawPictures();
 
     Data& m_data;

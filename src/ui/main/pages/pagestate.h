@@ -18,7 +18,7 @@ struct PageState {
     int lastSelectedCoin = 0;
     // First country shown on the nominal and additional-coins pages: 0 or 22.
     int countriesOffset = 0;
-    // First additional coin shown on a country's additional-coins tab: 0 or 14.
+    // First additional coin shown on a country's additional-coins tab: 0, 14, 28 … (pages of 14).
     int additionalCoinsOffset = 0;
     // The default tab of the coin details panel.
     int currentDetailTab = 0;

@@ -24,8 +24,6 @@ namespace {
 // The list shows the first hits only: enough to find a coin, few enough to fill while the user types.
 constexpr int kShownHits = 50;
 constexpr int kPictureSize = 40;
-constexpr int kFirstAdditional = 8;
-constexpr int kAdditionalCellsPerPage = 14;
 
 } // namespace
 
@@ -148,10 +146,36 @@ void SearchPanel::fillResults() {
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
     }
+    const QString hidden = hiddenCountriesFound();
+    if (!hidden.isEmpty()) {
+        const char* key = items.isEmpty() ? "SEARCH_ONLY_HIDDEN" : "SEARCH_ALSO_HIDDEN";
+        items.append(new QTreeWidgetItem({translate(QLatin1String(key)).replace(QLatin1Char('$'), hidden)}));
+        items.append(new QTreeWidgetItem({translate(QStringLiteral("SEARCH_HIDDEN_HOW"))}));
+    }
     if (items.isEmpty())
         items.append(new QTreeWidgetItem({translate(QStringLiteral("SEARCH_NOTHING_FOUND"))}));
     lstSearchResults->addTopLevelItems(items);
+    // The lines that are no hit take the whole width.
+    for (int row = int(m_hits.size()); row < items.size(); ++row)
+        items[row]->setFirstColumnSpanned(true);
     lstSearchResults->setCurrentItem(items.first());
+}
+
+// The hidden countries that hold coins the query finds, each with the number of its hits: "Malta (3), Cyprus (1)";
+// empty when there are none.
+QString SearchPanel::hiddenCountriesFound() const {
+    const std::vector<SearchHit> hits =
+        m_search.findInHiddenCountries(txtSearch->text(), static_cast<SearchFilter>(cboSearchFilter->currentIndex()));
+    QList<std::pair<int, int>> perCountry; // catalogue index, hits
+    for (const SearchHit& hit : hits) {
+        if (perCountry.isEmpty() || perCountry.last().first != hit.country)
+            perCountry.append({hit.country, 0});
+        ++perCountry.last().second;
+    }
+    QStringList names;
+    for (const auto& [country, count] : perCountry)
+        names.append(QStringLiteral("%1 (%2)").arg(m_data.existingCountry(country)->name(language())).arg(count));
+    return names.join(QStringLiteral(", "));
 }
 
 void SearchPanel::openResult(int row) {
@@ -171,9 +195,9 @@ JumpTarget SearchPanel::targetOf(const SearchHit& hit) const {
     target.outerTab = tabs.countryTab(hit.displayIndex);
     target.innerTab = hit.coinset + 1;
     target.coin = hit.coin;
-    if (hit.coin >= kFirstAdditional) {
+    if (hit.coin >= kFirstAdditionalCoin) {
         target.innerTab = m_data.countryCoinSet(hit.displayIndex)->getNumberOfCoinSets() + 1;
-        target.additionalCoinsOffset = (hit.coin - kFirstAdditional) / kAdditionalCellsPerPage * kAdditionalCellsPerPage;
+        target.additionalCoinsOffset = additionalCoinsPageOf(hit.coin);
     }
     return target;
 }

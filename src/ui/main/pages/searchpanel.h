@@ -23,7 +23,8 @@ struct PageState;
 // corner) and the result list lstSearchResults, a page of the main window's stack (the frame adds it) that
 // comes into view as soon as the field holds a query. Enter or a double click on a result asks for the coin's
 // page with the coin selected (the country page, or its additional-coins tab for a commemorative); Escape
-// clears the field and returns to the page shown before.
+// clears the field and returns to the page shown before. Below the hits, the list names the hidden countries
+// that hold coins the query finds, and how to show them.
 class SearchPanel : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +49,7 @@ private:
     void queryChanged();
     void prepareWords();
     void fillResults();
+    QString hiddenCountriesFound() const;
     void openResult(int row);
     void returnToPreviousPage();
     bool shown() const;
