@@ -50,6 +50,13 @@ public:
     // A widget at the right end of the tabs' row (the search field); the tabs take the rest of the row.
     void setCornerWidget(QWidget* corner);
 
+    // With `share`, the tabs share the strip's width and their captions are shortened where the strip is too
+    // narrow, so that every tab stays in sight; without it (at first) they keep their full captions and the
+    // strip scrolls.
+    void setTabsShareWidth(bool share);
+    // The width the tabs take with their full captions.
+    int tabsWidth() const;
+
     QSize sizeHint() const override;
 
 Q_SIGNALS:
