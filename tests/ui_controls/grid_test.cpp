@@ -181,8 +181,11 @@ TEST(Grid, KeysMoveWithinTheBodyAndTypedCharactersArrive) {
     QTest::keyClick(&s.grid, Qt::Key_Return);
     QTest::keyClick(&s.grid, Qt::Key_Space);
     QTest::keyClick(&s.grid, Qt::Key_Backspace);
-    QTest::keyClick(&s.grid, Qt::Key_Escape);
-    EXPECT_EQ(log.entries, QStringList({"key 97", "key 55", "key 13", "key 32", "key 8", "key 27"}));
+    EXPECT_EQ(log.entries, QStringList({"key 97", "key 55", "key 13", "key 32", "key 8"}));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QCoreApplication::sendEvent(&s.grid, &escape);
+    EXPECT_FALSE(escape.isAccepted()) << "Escape goes on to the window, which a dialog closes on";
+    EXPECT_EQ(log.entries.size(), 5);
 }
 
 TEST(Grid, TheBodyScrollsBelowTheFixedRowAndColumn) {

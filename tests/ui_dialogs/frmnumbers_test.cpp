@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -92,6 +93,40 @@ TEST_F(CopiesEditorTest, EscapeDropsTheTypedText) {
     EXPECT_FALSE(txtEdit->isVisible());
     EXPECT_EQ(twoEuro().numbers(2, 1), 2);
     EXPECT_EQ(grid->text(row, Count), QStringLiteral("2"));
+    EXPECT_TRUE(editor->isVisible()) << "the first Escape only left the cell";
+
+    type(row, Count, QStringLiteral("5"));
+    editor->findChild<QPlainTextEdit*>(QStringLiteral("txtComment"))->setPlainText(QStringLiteral("not taken"));
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible()) << "Escape on the grid closes the window";
+    EXPECT_EQ(editor->result(), QDialog::Rejected);
+    EXPECT_EQ(twoEuro().numbers(2, 1), 5) << "the table's changes are stored at once";
+    EXPECT_TRUE(twoEuro().userComment().isEmpty()) << "the comment is taken over by OK only";
+}
+
+// Tab goes from the grid to the comment and on to OK, the default button; Return there closes the window.
+TEST_F(CopiesEditorTest, TheKeyboardLeavesTheCommentAndReachesOk) {
+    auto editor = open();
+    auto* comment = editor->findChild<QPlainTextEdit*>(QStringLiteral("txtComment"));
+    auto* ok = editor->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    EXPECT_TRUE(ok->isDefault());
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Tab);
+    ASSERT_EQ(editor->focusWidget(), comment);
+    QTest::keyClicks(comment, QStringLiteral("rolled"));
+    QTest::keyClick(comment, Qt::Key_Return);
+    QTest::keyClick(comment, Qt::Key_Space);
+    QTest::keyClick(comment, Qt::Key_Tab);
+    EXPECT_EQ(comment->toPlainText(), QStringLiteral("rolled\n ")) << "Tab typed nothing";
+    ASSERT_EQ(editor->focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_EQ(twoEuro().userComment(), QStringLiteral("rolled")) << "blanks and line ends at the end are dropped";
+
+    auto again = open();
+    again->findChild<QPlainTextEdit*>(QStringLiteral("txtComment"))->setPlainText(QStringLiteral(" \n\t "));
+    again->accept();
+    EXPECT_TRUE(twoEuro().userComment().isEmpty()) << "whitespace alone is no comment";
 }
 
 TEST_F(CopiesEditorTest, SignsCountWithTheirStepsWithinTheLimits) {

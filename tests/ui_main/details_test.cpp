@@ -13,9 +13,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QUrl>
 
 namespace {
@@ -153,6 +155,40 @@ TEST_F(DetailsTest, TheCopiesTableSumsYearsMintsAndCopiesOfUnknownYear) {
     main->counter().plusStandard(displayIndexOf("DE"), 0, 7, 1);
     EXPECT_EQ(row(1)[3], number(twoEuro.number())) << "a count changed anywhere shows at once";
     EXPECT_EQ(copies->cellBackground(1, 3), session->changeColour);
+}
+
+// A sum of mintages none of which is known is unknown, not 0; one known mintage makes it known.
+TEST_F(DetailsTest, ACoinWhoseMintagesAreAllUnknownHasAnUnknownTotal) {
+    coin& twoEuro = coinOf("DE", 0, 7);
+    for (int m : {1, 2}) {
+        twoEuro.setExists(1, m, true);
+        twoEuro.setCopies(1, m, -1);
+    }
+    const QString unknown = translate(QStringLiteral("UNKNOWN"));
+    session->data.setProfessional(true);
+    main->notifier().settingsChanged();
+    openCountry("DE");
+    selectCoin(7);
+    EXPECT_EQ(row(1)[2], unknown) << "the all row";
+    EXPECT_EQ(row(5).mid(0, 3), (QStringList{QStringLiteral("2004"), QString(), unknown})) << "the year's sum row";
+    session->data.setProfessional(false);
+    main->notifier().settingsChanged();
+    selectCoin(7);
+    EXPECT_EQ(row(1)[2], unknown) << "Standard mode";
+    twoEuro.setCopies(1, 2, 0);
+    selectCoin(7);
+    EXPECT_EQ(row(1)[2], number(0)) << "a mintage of none is known";
+}
+
+// The motive text of a coin has its scroll bar as soon as it is longer than its box.
+TEST_F(DetailsTest, ALongMotiveScrolls) {
+    openCountry("DE");
+    selectCoin(7);
+    openDetailTab(2);
+    auto* motive = control<QTextEdit>("lblInformation");
+    motive->setPlainText(QStringLiteral("A long motive text. ").repeated(400));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(motive->verticalScrollBar()->isVisibleTo(main));
 }
 
 TEST_F(DetailsTest, ThePicturePagesOpenInTheBrowser) {

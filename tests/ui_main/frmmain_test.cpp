@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -167,7 +168,9 @@ TEST_F(MainWindowTest, WindowPlacementInTwipsWithTheOffScreenRule) {
     EXPECT_EQ(main->geometry(), before) << "Shift at start keeps the default place";
     session->shiftPressed = false;
     main->restoreWindowPlacement();
-    EXPECT_EQ(main->geometry().width(), 1100);
+    const QRect available = main->screen()->availableGeometry();
+    EXPECT_EQ(main->geometry().width(), std::min(1100, available.width())) << "no wider than the screen";
+    EXPECT_TRUE(available.contains(main->geometry()));
 }
 
 } // namespace

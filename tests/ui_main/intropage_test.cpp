@@ -3,8 +3,13 @@
 #include "ui/controls/tabstrip.h"
 #include "ui/main/coincounter.h"
 #include "ui/main/frmmain.h"
+#include "ui/controls/grid.h"
+#include "ui/controls/screen.h"
 #include "ui/main/mainlayout.h"
+#include "ui/main/pages/countrycoins.h"
+#include "ui/main/pages/detailspanel.h"
 #include "ui/main/pages/intropage.h"
+#include "ui/main/windowplacement.h"
 #include "ui_main/startupfixture.h"
 
 #include <QAbstractButton>
@@ -12,6 +17,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QSet>
+#include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -94,6 +100,23 @@ TEST_F(ShippedMainWindow, EveryContentDocumentOpens) {
     }
 }
 
+TEST_F(ShippedMainWindow, TheEuroTabShowsTheProgramsNameAndVersionOverTheMap) {
+    const QString product = translate(QStringLiteral("PRODUCTNAME_TWK"));
+    auto* version = find<QLabel>(QStringLiteral("lblIntroVersion"));
+    for (int before : {main->tabModel().countryTab(0), main->tabModel().reportsTab()}) {
+        selectTab(before);
+        find<QAbstractButton>(QStringLiteral("cmdGeneralNotes"))->click(); // hides the version
+        selectTab(1);
+        EXPECT_EQ(text("lblContent"), product) << "coming from tab " << before;
+        EXPECT_TRUE(version->isVisibleTo(main));
+        EXPECT_TRUE(version->text().startsWith(QStringLiteral("Version ")));
+        EXPECT_TRUE(find<QLabel>(QStringLiteral("picMap"))->isVisibleTo(main));
+    }
+    setLanguage(0);
+    main->changeLanguage();
+    EXPECT_EQ(text("lblContent"), translate(QStringLiteral("PRODUCTNAME_TWK"))) << "a language change keeps the name";
+}
+
 TEST_F(ShippedMainWindow, TheMapKeepsItsRatioAndTheCreditShowsOverIt) {
     auto* map = find<QLabel>(QStringLiteral("picMap"));
     for (const QSize size : {main->minimumSize(), QSize(1280, 800), QSize(2560, 1200)}) {
@@ -174,9 +197,32 @@ void expectNoOverlap(QWidget* parent, QWidget* window) {
                 << parent->objectName().toStdString();
 }
 
-TEST_F(ShippedMainWindow, AtTheMinimumAndALargeSizeNoControlsOverlap) {
+// The details panel grows with the window: at a usual size its tabs show their whole captions and the copies
+// table all its columns with their whole headers; at the designed size every tab is still in sight.
+void expectDetailsInSight(QWidget* main, const QSize& size) {
+    auto* panel = main->findChild<DetailsPanel*>(QStringLiteral("fraCoins2"));
+    auto* bar = main->findChild<TabStrip*>(QStringLiteral("tbsCoinDetails"))->findChild<QTabBar*>();
+    ASSERT_TRUE(bar->isVisible());
+    for (int i = 0; i < bar->count(); ++i)
+        EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << size.width() << ": tab " << i;
+    if (size.width() < 1366)
+        return;
+    EXPECT_GE(panel->width(), panel->wantedWidth()) << size.width();
+    auto* copies = main->findChild<Grid*>(QStringLiteral("flxCopies"));
+    double columns = 0;
+    for (int column = 0; column < copies->columns(); ++column) {
+        columns += twipsToPixelsX(copies->columnWidth(column));
+        EXPECT_GE(twipsToPixelsX(copies->columnWidth(column)), copies->fontMetrics().horizontalAdvance(copies->text(0, column)))
+            << "header of column " << column;
+    }
+    EXPECT_LE(columns, copies->viewport()->width()) << size.width();
+}
+
+TEST_F(ShippedMainWindow, AtTheDesignedAndLargerSizesNoControlsOverlapAndTheDetailsAreInSight) {
     main->counter().plusStandard(0, 0, 7, 1); // the box of today's changes shows too
-    for (const QSize size : {main->minimumSize(), QSize(3840, 2000)}) {
+    session->data.setProfessional(true);
+    main->notifier().settingsChanged();
+    for (const QSize size : {windowPlacement::kDesignedSize, QSize(1366, 768), QSize(3840, 2000)}) {
         main->resize(size);
         selectTab(1);
         expectNoOverlap(find<QWidget>(QStringLiteral("fraIntro")), main);
@@ -186,10 +232,14 @@ TEST_F(ShippedMainWindow, AtTheMinimumAndALargeSizeNoControlsOverlap) {
         EXPECT_TRUE(size.width() < 3000 ? side < mainLayout::kLargestPicture : side == mainLayout::kLargestPicture)
             << "pictures grow with the window up to their largest size: " << side;
         expectNoOverlap(find<QWidget>(QStringLiteral("fraCountryInner")), main);
+        find<CountryCoins>(QStringLiteral("fraCoins"))->selectCoin(7);
+        QCoreApplication::processEvents();
+        expectDetailsInSight(main, size);
         selectTab(main->tabModel().nominalTab(7));
         expectNoOverlap(find<QWidget>(QStringLiteral("fraCoinsAll")), main);
     }
-    EXPECT_GE(main->minimumWidth(), 900);
+    EXPECT_LE(main->minimumWidth(), windowPlacement::kDesignedSize.width()) << "the window can be made as small as designed";
+    EXPECT_LE(main->minimumHeight(), windowPlacement::kDesignedSize.height());
 }
 
 } // namespace

@@ -150,6 +150,34 @@ TEST_F(ReportsPageTest, TypesOfferTheirStylesAndOptions) {
     EXPECT_FALSE(shown("chkYearsList")) << "the years list is for Profi mode";
 }
 
+// Where the page's buttons and the options below the changing ones stand, in the page's coordinates.
+QList<QRect> buttonPlaces(QWidget* page) {
+    QList<QRect> places;
+    for (const char* name : {"cmdNominalValue", "cmdOK", "cmdToggleView", "cmdCsv", "cmdPreview", "cmdPdf", "cmdPrint",
+                             "cmdBrowser", "cmdClipboard", "cboReportStyle", "cmdHTMLOptions", "chkDate", "chkContact"}) {
+        const auto* control = page->findChild<QWidget*>(QLatin1String(name));
+        places.append(QRect(control->mapTo(page, QPoint(0, 0)), control->size()));
+    }
+    return places;
+}
+
+TEST_F(ReportsPageTest, ButtonsAndOptionsKeepTheirPlacesWhateverTypeAndStyleShow) {
+    page->show();
+    QApplication::processEvents();
+    const QList<QRect> first = buttonPlaces(page.get());
+    EXPECT_EQ(control<QPushButton>("cmdPrint")->geometry().topLeft(), control<QPushButton>("cmdBrowser")->geometry().topLeft())
+        << "print and browser share a place";
+    for (int t = 0; t <= int(ReportType::CompleteOfferList); ++t)
+        for (int style = StyleText; style <= StylePlainText; ++style) {
+            if (!styleOffered(ReportType(t), style))
+                continue;
+            choose(ReportType(t), style);
+            control<QPushButton>("cmdOK")->click();
+            QApplication::processEvents();
+            EXPECT_EQ(buttonPlaces(page.get()), first) << "type " << t << ", style " << style;
+        }
+}
+
 TEST_F(ReportsPageTest, OptionsGoIntoTheSettingsAtOnce) {
     Data& data = catalogue->data;
     data.setUserName(QStringLiteral("Jana"));

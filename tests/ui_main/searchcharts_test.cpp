@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QValueAxis>
 #include <numeric>
 
 namespace {
@@ -104,9 +105,18 @@ QList<qreal> barValues(ChartsPage* charts, const char* chart, int set) {
     QList<qreal> values;
     for (int i = 0; i < series->barSets().at(set)->count(); ++i)
         values.append(series->barSets().at(set)->at(i));
-    if (series->type() == QAbstractSeries::SeriesTypeHorizontalBar)
+    if (series->type() == QAbstractSeries::SeriesTypeHorizontalBar ||
+        series->type() == QAbstractSeries::SeriesTypeHorizontalPercentBar)
         std::reverse(values.begin(), values.end());
     return values;
+}
+
+// Held and still missing, stacked to the whole of each category's catalogue.
+QList<qreal> missingOf(const QList<qreal>& existing, const QList<qreal>& held) {
+    QList<qreal> missing;
+    for (qsizetype i = 0; i < existing.size(); ++i)
+        missing.append(existing[i] - held[i]);
+    return missing;
 }
 
 TEST_F(SearchChartsTest, ChartBarsAreTheStatisticsAndFollowACountChange) {
@@ -128,17 +138,18 @@ TEST_F(SearchChartsTest, ChartBarsAreTheStatisticsAndFollowACountChange) {
             value.append(s.value());
         }
         EXPECT_EQ(barValues(charts, "chtCountries", 0), held);
-        EXPECT_EQ(barValues(charts, "chtCountries", 1), existing);
+        EXPECT_EQ(barValues(charts, "chtCountries", 1), missingOf(existing, held));
         EXPECT_EQ(barValues(charts, "chtValues", 0), face);
         EXPECT_EQ(barValues(charts, "chtValues", 1), value);
         s.calculateForCoin(7);
         EXPECT_EQ(barValues(charts, "chtNominals", 0).last(), s.variantsInCollection());
-        QList<qreal> commemoratives;
+        QList<qreal> commemoratives, commemorativesHeld;
         for (qint16 year = data.additionalCoinsStart(); year <= data.additionalCoinsEnd(); ++year) {
             s.calculateForAdditionalCoinsOfYears(year, year);
             commemoratives.append(s.variants());
+            commemorativesHeld.append(s.variantsInCollection());
         }
-        EXPECT_EQ(barValues(charts, "chtCommemoratives", 1), commemoratives);
+        EXPECT_EQ(barValues(charts, "chtCommemoratives", 1), missingOf(commemoratives, commemorativesHeld));
         EXPECT_GT(std::accumulate(commemoratives.begin(), commemoratives.end(), 0.0), 0);
         return held;
     };
@@ -149,6 +160,58 @@ TEST_F(SearchChartsTest, ChartBarsAreTheStatisticsAndFollowACountChange) {
     const QList<qreal> after = expectStatistics();
     EXPECT_EQ(after.at(0), 2) << "the chart follows the count";
     charts->close();
+}
+
+// The coins of a country in Standard mode, counted here without the statistics: every coin shown at all.
+std::pair<qreal, qreal> standardCoinsOf(Data& data, int d) {
+    qreal held = 0, all = 0;
+    countryCoinSet& country = *data.countryCoinSet(d);
+    for (int k = 0; k < country.getNumberOfCoinSets(); ++k) {
+        const coinset& set = country.coinset(k);
+        for (int c = 0; c <= 7 + set.getNumberOfAdditional2Euros(); ++c) {
+            const coin* each = set.existingCoin(c);
+            if (!each || !each->isVisibleAtAll())
+                continue;
+            ++all;
+            held += each->number() > 0 ? 1 : 0;
+        }
+    }
+    return {held, all};
+}
+
+// Standard mode counts coins, not variants; a collection of three coins shows as a share of each catalogue.
+TEST_F(SearchChartsTest, InStandardModeTheChartsCountCoinsAsSharesOfTheCatalogue) {
+    Data& data = session->data;
+    main->counter().plusStandard(0, 0, 7, 2);
+    main->counter().plusStandard(0, 0, 0, 1);
+    main->counter().plusStandard(1, 0, 7, 1);
+    ChartsPage* charts = openCharts();
+    ASSERT_NE(charts, nullptr);
+    QList<qreal> held, missing;
+    for (int d = 0; d < data.getNumberOfVisibleCountries(); ++d) {
+        const auto [in, all] = standardCoinsOf(data, d);
+        held.append(in);
+        missing.append(all - in);
+    }
+    EXPECT_EQ(held.first(), 2);
+    EXPECT_EQ(barValues(charts, "chtCountries", 0), held);
+    EXPECT_EQ(barValues(charts, "chtCountries", 1), missing);
+    for (const char* chart : {"chtCountries", "chtNominals", "chtCommemoratives"}) {
+        const QChart* shown = charts->findChild<QChartView*>(QLatin1String(chart))->chart();
+        const auto type = shown->series().at(0)->type();
+        EXPECT_TRUE(type == QAbstractSeries::SeriesTypePercentBar || type == QAbstractSeries::SeriesTypeHorizontalPercentBar)
+            << chart << ": held and missing stack to the whole catalogue";
+        const QValueAxis* shares = nullptr;
+        for (QAbstractAxis* axis : shown->axes())
+            if (const auto* values = qobject_cast<const QValueAxis*>(axis))
+                shares = values;
+        ASSERT_NE(shares, nullptr) << chart;
+        EXPECT_EQ(shares->max(), 100) << chart;
+    }
+    const QChart* years = charts->findChild<QChartView*>(QStringLiteral("chtCommemoratives"))->chart();
+    EXPECT_EQ(years->axes(Qt::Horizontal).at(0)->labelsAngle(), -90) << "the years are written upwards, never cut";
+    QTest::keyClick(charts, Qt::Key_Escape);
+    EXPECT_FALSE(charts->isVisible()) << "Escape closes the window";
 }
 
 TEST_F(SearchChartsTest, TheChartShownSavesAsPngOfItsSizeAndAsSvg) {

@@ -68,6 +68,9 @@ void AnimationView::paintEvent(QPaintEvent*) {
     const QPixmap frame = m_movie->currentPixmap();
     const QSize size = frame.deviceIndependentSize().toSize();
     QPainter painter(this);
+    // On a screen of more than one device pixel per pixel the frame is drawn smoothly over its device pixels,
+    // not as blocks of repeated pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() > frame.devicePixelRatioF());
     painter.drawPixmap(QRect(rect().center() - QPoint(size.width() / 2, size.height() / 2), size), frame);
 }
 

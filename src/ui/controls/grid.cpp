@@ -481,7 +481,8 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End: moveCurrentCell(event->key(), event->modifiers()); return;
     default: break;
     }
-    if (event->text().isEmpty()) {
+    // Escape is the window's: a dialog closes on it (the in-place editor takes its own Escape first).
+    if (event->text().isEmpty() || event->key() == Qt::Key_Escape) {
         event->ignore();
         return;
     }

@@ -112,7 +112,8 @@ public:
 Q_SIGNALS:
     void clicked();
     void doubleClicked();
-    // A typed character, as its character code: Enter 13, Backspace 8, Esc 27, blank 32.
+    // A typed character, as its character code: Enter 13, Backspace 8, blank 32. Escape is not one: it goes on
+    // to the grid's window.
     void keyPressed(int character);
     void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);

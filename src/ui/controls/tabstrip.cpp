@@ -199,6 +199,14 @@ QRect TabStrip::clientRect() const {
     return QRect(0, top, width(), qMax(0, height() - top));
 }
 
+void TabStrip::setTabsShareWidth(bool share) {
+    m_bar->setUsesScrollButtons(!share);
+    m_bar->setElideMode(share ? Qt::ElideRight : Qt::ElideNone);
+    placeBar();
+}
+
+int TabStrip::tabsWidth() const { return m_bar->sizeHint().width(); }
+
 QSize TabStrip::sizeHint() const { return QSize(qMax(200, m_bar->sizeHint().width()), barHeight() + 100); }
 
 void TabStrip::resizeEvent(QResizeEvent* event) {

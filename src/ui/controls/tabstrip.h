@@ -55,6 +55,13 @@ public:
     // the first call; the caller gives it its tooltip.
     QToolButton* tabListButton();
 
+    // With `share`, the tabs share the strip's width and their captions are shortened where the strip is too
+    // narrow, so that every tab stays in sight; without it (at first) they keep their full captions and the
+    // strip scrolls.
+    void setTabsShareWidth(bool share);
+    // The width the tabs take with their full captions.
+    int tabsWidth() const;
+
     QSize sizeHint() const override;
 
 Q_SIGNALS:

@@ -34,6 +34,8 @@ frmNumbers::frmNumbers(Session& session, CoinCounter& counter, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::frmNumbers>()), m_session(session), m_counter(counter) {
     m_ui->setupUi(this);
     m_ui->layMain->removeWidget(m_ui->txtEdit);
+    // Tab leaves the comment for OK, as it leaves the grid: the keyboard reaches every part of the window.
+    m_ui->txtComment->setTabChangesFocus(true);
     setProperty("helpTopic", 2800);
     m_editor = new GridCellEditor(m_ui->flxNumbers, m_ui->txtEdit,
                                   [this](int row, int column) { return isEditable(row, column); });
@@ -250,8 +252,12 @@ void frmNumbers::placeWindow() {
         grid->setTopRow(grid->rows() - 1);
 }
 
+// Blanks and line ends typed at the end of the comment are not kept, so a comment of nothing else is empty.
 void frmNumbers::accept() {
     m_editor->commit();
-    theCoin().setUserComment(m_ui->txtComment->toPlainText());
+    QString comment = m_ui->txtComment->toPlainText();
+    while (!comment.isEmpty() && comment.back().isSpace())
+        comment.chop(1);
+    theCoin().setUserComment(comment);
     QDialog::accept();
 }

@@ -31,7 +31,8 @@ public:
     // Applies the text of the cell being edited to the coin; unreadable text (and a count outside 0 … 999)
     // shows the stored value again.
     void setInputData();
-    // OK: commits an open edit and takes over the coin's comment.
+    // OK: commits an open edit and takes over the coin's comment. Escape, like closing the window by its frame,
+    // keeps the table's changes (each is stored at once) and leaves the comment as it was.
     void accept() override;
 
 private:

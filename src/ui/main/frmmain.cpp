@@ -7,6 +7,7 @@
 #include "ui/main/coincounter.h"
 #include "ui/main/pages/countrycoins.h"
 #include "ui/main/tabicons.h"
+#include "ui/main/windowplacement.h"
 #include "ui/pictures/picturerenderer.h"
 #include "ui/main/pages/allcoinspage.h"
 #include "ui/main/pages/countrypage.h"
@@ -39,7 +40,7 @@ frmMain::frmMain(Session& session, QWidget* parent)
     placeInClientArea(tbsOptions, m_pages);
     for (QWidget* page : std::initializer_list<QWidget*>{m_intro, m_country, m_allCoins, m_reports, m_search})
         m_pages->addWidget(page);
-    resize(1000, 720);
+    resize(windowPlacement::kStartSize);
     connect(tbsOptions, &TabStrip::clicked, this, &frmMain::outerTabClicked);
     connect(m_intro, &IntroPage::saveClicked, this, [this] { saveNow(QString()); });
     connect(m_intro, &IntroPage::cancelClicked, this, &frmMain::cancel);

@@ -107,6 +107,7 @@ private:
     void applyNewCollectionDefaults();
     // The catalogue and the collection (none when it does not exist yet), then the tracking snapshot.
     void openAndSnapshot(frmSplash& splash, bool exists, BackgroundLoad* opening, std::optional<Statistic>& totals);
+    void fitToScreen();
     bool askFirstStart();
     void saveAtShutDown();
     void finishLoading();

@@ -18,12 +18,14 @@
 #include "ui/main/pages/detailspanel.h"
 #include "ui/main/pages/intropage.h"
 #include "ui/main/pages/reportspage.h"
+#include "ui/main/windowplacement.h"
 #include "ui/pictures/picturerenderer.h"
 #include "ui/shell/dialogrunner.h"
 #include "ui/shell/errorbox.h"
 #include "ui/shell/session.h"
 
 #include <QFileInfo>
+#include <QScreen>
 
 namespace {
 
@@ -36,7 +38,7 @@ bool frmMain::load(frmUser* chooser, BackgroundLoad* opening) {
     Data& data = m_session.data;
     initialiseImageLibrary();
     m_state.notesDisplayIndex = -1;
-    setMinimumSize(size());
+    fitToScreen();
     if (chooser)
         chooser->close();
     m_intro->setVersionText(programVersionText());
@@ -81,6 +83,15 @@ bool frmMain::load(frmUser* chooser, BackgroundLoad* opening) {
         m_intro->setTotalsAsRead(*totals);
     placeNewCountries();
     return true;
+}
+
+// The designed size is the smallest the window can be made, and the start size the size of a window never
+// placed; both inside the free area of the screen, which a strongly scaled small screen makes smaller.
+void frmMain::fitToScreen() {
+    const QScreen* shownOn = screen();
+    const QRect available = shownOn ? shownOn->availableGeometry() : QRect(QPoint(0, 0), windowPlacement::kStartSize);
+    setMinimumSize(windowPlacement::minimumSize(available));
+    resize(windowPlacement::startSize(available));
 }
 
 bool frmMain::askFirstStart() {

@@ -5,6 +5,7 @@
 #include "ui/main/frmmain.h"
 #include "ui/main/pages/countrypage.h"
 #include "ui/main/pages/detailspanel.h"
+#include "ui/main/windowplacement.h"
 #include "ui/shell/messagebox.h"
 #include "ui/shell/session.h"
 
@@ -50,6 +51,8 @@ void frmMain::saveWindowPlacement() {
     data.setLastPositionWindowState(isMaximized() ? 2 : 0);
 }
 
+// A rectangle stored at another scale factor or on a larger screen comes back inside the free area of the
+// screen it was on (the primary screen when it is on none).
 void frmMain::restoreWindowPlacement() {
     const Data& data = m_session.data;
     if (data.lastPositionWindowState() == 1 || m_session.shiftPressed)
@@ -60,11 +63,11 @@ void frmMain::restoreWindowPlacement() {
     }
     const QRect stored(pixelsX(data.lastPositionLeft()), pixelsY(data.lastPositionTop()),
                        pixelsX(data.lastPositionWidth()), pixelsY(data.lastPositionHeight()));
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize area = screen ? screen->size() : QSize(1024, 768);
-    const bool offScreen = stored.left() > area.width() || stored.top() > area.height() ||
-                           stored.left() + stored.width() < 0 || stored.top() + stored.height() < 0;
-    if (offScreen || stored.width() <= 0 || stored.height() <= 0)
+    const QScreen* screen = QGuiApplication::screenAt(stored.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
         return;
-    setGeometry(stored);
+    if (const std::optional<QRect> restored = windowPlacement::restoredGeometry(stored, screen->availableGeometry()))
+        setGeometry(*restored);
 }

@@ -21,10 +21,11 @@ int pictureSide(int width, int height, int columns, int cellExtraWidth, int cell
     return std::clamp(std::min(byWidth, byHeight), kSmallestPicture, kLargestPicture);
 }
 
-CountryAreas countryAreas(const QRect& inner, int detailsWidth) {
+CountryAreas countryAreas(const QRect& inner, int detailsWanted) {
     CountryAreas areas;
     const int gap = 4;
-    const int details = std::min(detailsWidth, inner.width() / 2);
+    const int grown = std::max(detailsWanted, int(inner.width() * kDetailsShare));
+    const int details = std::max(0, std::min(grown, int(inner.width() * kDetailsLargestShare)));
     areas.details = QRect(inner.right() - details + 1, inner.top(), details, inner.height());
     areas.coins = QRect(inner.left(), inner.top(), std::max(0, inner.width() - details - gap), inner.height());
     areas.years = inner;

@@ -23,13 +23,16 @@ QRect mapRect(const QRect& space);
 // beside it, `rowGap` between and around the rows.
 int pictureSide(int width, int height, int columns, int cellExtraWidth, int cellExtraHeight, int rowGap);
 
-// The country page's inner page: the coin grid fraCoins left of the details panel fraCoins2, which keeps its
-// width; the years table fraYears fills the whole inner page.
-constexpr int kDetailsPanelWidth = 340;
+// The country page's inner page: the coin grid fraCoins left of the details panel fraCoins2; the years table
+// fraYears fills the whole inner page. The panel is as wide as it wants to be (`detailsWanted`: its tabs' full
+// captions, its copies table's columns) and grows with the page to a share of it, but never takes more than a
+// larger share, so that the coin grid keeps its room.
+constexpr double kDetailsShare = 0.3;
+constexpr double kDetailsLargestShare = 0.4;
 struct CountryAreas {
     QRect coins, details, years;
 };
-CountryAreas countryAreas(const QRect& inner, int detailsWidth = kDetailsPanelWidth);
+CountryAreas countryAreas(const QRect& inner, int detailsWanted);
 
 // The intro page's right column, from the bottom up: save and cancel, the overview box, settings and notes,
 // the box of today's changes; the content buttons from the top down. When the content buttons reach the

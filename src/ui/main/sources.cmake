@@ -12,4 +12,5 @@ set(sources
   mainlayout.cpp
   tabicons.cpp
   tabmodel.cpp
+  windowplacement.cpp
 )

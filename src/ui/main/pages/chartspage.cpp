@@ -13,13 +13,18 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QBuffer>
+#include <QCursor>
 #include <QChartView>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
+#include <QHorizontalPercentBarSeries>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPercentBarSeries>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSvgGenerator>
+#include <QToolTip>
 #include <QTabWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -40,6 +45,41 @@ std::pair<qreal, qreal> heldAndExisting(const Statistic& statistic, bool profess
     if (professional)
         return {statistic.variantsInCollection(), statistic.variants()};
     return {statistic.coinsInCollection(), statistic.coins()};
+}
+
+QAbstractBarSeries* newSeries(ChartLook look) {
+    if (look.shares)
+        return look.horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalPercentBarSeries)
+                               : static_cast<QAbstractBarSeries*>(new QPercentBarSeries);
+    return look.horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
+                           : static_cast<QAbstractBarSeries*>(new QBarSeries);
+}
+
+// The value axis of shares runs from 0 to 100 %, that of amounts up to the largest amount.
+QValueAxis* newValueAxis(ChartLook look, qreal highest) {
+    auto* axis = new QValueAxis;
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    if (look.shares) {
+        axis->setRange(0, 100);
+        axis->setTitleText(translate(QStringLiteral("CHARTS_SHARE")));
+    } else {
+        axis->setRange(0, highest > 0 ? highest : 1);
+        axis->applyNiceNumbers();
+    }
+    return axis;
+}
+
+// Hovering a bar of shares tells the numbers behind it: held, of the category's whole catalogue.
+void tellNumbersOnHover(QAbstractBarSeries* series, const QStringList& categories) {
+    QObject::connect(series, &QAbstractBarSeries::hovered, series, [series, categories](bool status, int index) {
+        if (!status || index < 0 || index >= categories.size()) {
+            QToolTip::hideText();
+            return;
+        }
+        const qreal held = series->barSets().at(0)->at(index);
+        const qreal whole = held + series->barSets().at(1)->at(index);
+        QToolTip::showText(QCursor::pos(), QStringLiteral("%1: %2 / %3").arg(categories.at(index)).arg(held).arg(whole));
+    });
 }
 
 QString nominalName(const Data& data, int c) {
@@ -105,6 +145,13 @@ void ChartsPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+void ChartsPage::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
 void ChartsPage::fill() {
     fillCounts();
     fillValues();
@@ -115,13 +162,13 @@ void ChartsPage::fillCounts() {
     Statistic statistic(m_data);
     const bool profi = m_data.professional();
     const QString held = translate(QStringLiteral("NUMBER_IN_COLLECTION"));
-    const QString existing = translate(QStringLiteral("CHARTS_EXISTING"));
+    const QString missing = translate(QStringLiteral("CHARTS_MISSING"));
     QStringList countries, nominals, years;
-    std::vector<ChartBars> perCountry{{held, {}}, {existing, {}}}, perNominal = perCountry, perYear = perCountry;
+    std::vector<ChartBars> perCountry{{held, {}}, {missing, {}}}, perNominal = perCountry, perYear = perCountry;
     const auto add = [&](std::vector<ChartBars>& bars) {
         const auto [in, all] = heldAndExisting(statistic, profi);
         bars[0].second.append(in);
-        bars[1].second.append(all);
+        bars[1].second.append(all - in);
     };
     for (qint16 d = 0; d < m_data.getNumberOfVisibleCountries(); ++d) {
         statistic.calculateForCountry(d);
@@ -140,9 +187,9 @@ void ChartsPage::fillCounts() {
         years.append(QString::number(year));
         add(perYear);
     }
-    setBars(chtCountries, countries, perCountry, true);
-    setBars(chtNominals, nominals, perNominal, false);
-    setBars(chtCommemoratives, years, perYear, false);
+    setBars(chtCountries, countries, perCountry, {true, true, false});
+    setBars(chtNominals, nominals, perNominal, {true, false, false});
+    setBars(chtCommemoratives, years, perYear, {true, false, true});
 }
 
 // Face values are counted in cents and shown in euros, as the collector values are.
@@ -162,19 +209,19 @@ void ChartsPage::fillValues() {
         if (value2)
             bars[2].second.append(statistic.value2());
     }
-    setBars(chtValues, countries, bars, true);
+    setBars(chtValues, countries, bars, {false, true, false});
 }
 
 void ChartsPage::setBars(QChartView* view, const QStringList& categories, const std::vector<ChartBars>& bars,
-                         bool horizontal) {
+                         ChartLook look) {
     QChart* chart = view->chart();
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
         delete axis;
     }
-    QAbstractBarSeries* series = horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
-                                            : static_cast<QAbstractBarSeries*>(new QBarSeries);
+    const bool horizontal = look.horizontal;
+    QAbstractBarSeries* series = newSeries(look);
     qreal highest = 0;
     for (const auto& [caption, values] : bars) {
         auto* set = new QBarSet(caption);
@@ -184,12 +231,14 @@ void ChartsPage::setBars(QChartView* view, const QStringList& categories, const 
             highest = std::max(highest, value);
     }
     chart->addSeries(series);
+    const QStringList shownCategories = horizontal ? QStringList(categories.rbegin(), categories.rend()) : categories;
+    if (look.shares)
+        tellNumbersOnHover(series, shownCategories);
     auto* categoryAxis = new QBarCategoryAxis;
-    categoryAxis->append(horizontal ? QStringList(categories.rbegin(), categories.rend()) : categories);
-    auto* valueAxis = new QValueAxis;
-    valueAxis->setRange(0, highest > 0 ? highest : 1);
-    valueAxis->applyNiceNumbers();
-    valueAxis->setLabelFormat(QStringLiteral("%.0f"));
+    categoryAxis->append(shownCategories);
+    if (look.uprightCaptions)
+        categoryAxis->setLabelsAngle(-90);
+    QValueAxis* valueAxis = newValueAxis(look, highest);
     chart->addAxis(categoryAxis, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
     chart->addAxis(valueAxis, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
     series->attachAxis(categoryAxis);

@@ -15,11 +15,22 @@ class QTabWidget;
 // One bar set of a chart: its caption and a value per category.
 using ChartBars = std::pair<QString, QList<qreal>>;
 
-// The charts window (frmCharts), a tab per chart (tabCharts): per country and per nominal the coins
-// (Standard) or variants (Profi) in the collection beside those in the catalogue, the commemoratives of each
-// year the same way, and each country's face value and collector values. Every number is the statistics'
-// own. The charts follow count, settings and language changes; hidden, the window fills them when it is
-// shown again. The chart shown prints, and saves as PNG or SVG at the size it has on the screen.
+// How a chart shows its bar sets: as amounts beside each other, or as shares of each category's whole stacked
+// to 100 %; bars running left to right (categories listed from the top) or upwards (categories along the
+// bottom, their captions written upwards when there are many).
+struct ChartLook {
+    bool shares = false;
+    bool horizontal = false;
+    bool uprightCaptions = false;
+};
+
+// The charts window (frmCharts), a tab per chart (tabCharts): per country, per nominal and per year of the
+// commemoratives the share of the coins (Standard) or variants (Profi) of the catalogue that the collection
+// holds, stacked with the share still missing, so that a small collection shows as clearly as a large one
+// (hovering a bar tells the numbers behind it); and each country's face value and collector values. Every
+// number is the statistics' own. The charts follow count, settings and language changes; hidden, the window
+// fills them when it is shown again. The chart shown prints, and saves as PNG or SVG at the size it has on
+// the screen. Escape closes the window.
 class ChartsPage : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +44,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void recaption();
@@ -40,8 +52,7 @@ private:
     void fillCounts();
     void fillValues();
     // Replaces the chart's bars: horizontal bars list the categories from the top.
-    void setBars(QChartView* view, const QStringList& categories, const std::vector<ChartBars>& bars,
-                 bool horizontal);
+    void setBars(QChartView* view, const QStringList& categories, const std::vector<ChartBars>& bars, ChartLook look);
     QChartView* shownChart() const;
     void askAndExport(const QString& captionKey, const QString& filter, bool svg);
     void print();

@@ -32,6 +32,7 @@ CountryPage::CountryPage(Session& session, PageState& state, CoinCounter& counte
     setObjectName(QStringLiteral("fraCountryPage"));
     fraCoins = new CountryCoins(m_data, state, counter, fraCoins2);
     connect(fraCoins, &CountryCoins::coinSelected, fraCoins2, &DetailsPanel::showCoinDetails);
+    connect(fraCoins2, &DetailsPanel::wantedWidthChanged, this, &CountryPage::layOutInnerPage);
     fraYears->setTitle(dxgYears, lblYearsTitle);
     connect(fraYears, &YearsTable::innerTabChanged, this, &CountryPage::setInnerTabIcon);
     placeInClientArea(tbsCountryPage, buildInnerPage());
@@ -66,7 +67,7 @@ QWidget* CountryPage::buildInnerPage() {
 // The coin grid on the left, the details panel on the right at its own width; the years table takes the
 // whole inner page when its tab is selected.
 void CountryPage::layOutInnerPage() {
-    const mainLayout::CountryAreas areas = mainLayout::countryAreas(fraCountryInner->rect());
+    const mainLayout::CountryAreas areas = mainLayout::countryAreas(fraCountryInner->rect(), fraCoins2->wantedWidth());
     fraCoins->setGeometry(areas.coins);
     placeDetailsPanel(areas.details);
     placeYearsTable(areas.years);

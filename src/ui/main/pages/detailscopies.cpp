@@ -4,17 +4,33 @@
 #include "core/language.h"
 #include "model/data.h"
 #include "ui/controls/grid.h"
+#include "ui/controls/screen.h"
 #include "ui/main/pages/detailspanel.h"
 #include "ui/main/pages/pagestate.h"
 #include "ui/shell/session.h"
 
+#include <QFontMetrics>
 #include <QLocale>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 enum Column { Year, Mint, Mintage, Count, Value1, Value2 };
 constexpr int kAllRow = 1;
 constexpr int kFirstVariantRow = 3;
+// The designed column widths in twips; a header text wider than its column widens it.
+constexpr int kDesignWidths[] = {680, 1350, 1420, 800, 750, 750};
+// Room beside a header's text: the grid's inset on both sides and a little air.
+constexpr int kHeaderPadding = 12;
+
+// A sum of mintages is unknown (none) until a known mintage is added to it, so that a coin or year whose
+// mintages are all unknown reads "unknown", not 0.
+void addMintage(std::optional<qint64>& sum, qint64 mintage) { sum = sum.value_or(0) + mintage; }
+
+QString mintageText(const std::optional<qint64>& sum) {
+    return sum ? QLocale().toString(*sum) : translate(QStringLiteral("UNKNOWN"));
+}
 
 void growTo(Grid* grid, int row) {
     if (grid->rows() <= row)
@@ -35,11 +51,26 @@ void DetailsPanel::initialiseFlxCopies() {
     flxCopies->setColumns(columns);
     flxCopies->setFixedRows(1);
     flxCopies->setFixedColumns(0);
-    const int widths[] = {680, 1350, 1420, 800, 750, 750};
-    for (int column = 0; column < columns; ++column) {
-        flxCopies->setColumnWidth(column, widths[column]);
+    for (int column = 0; column < columns; ++column)
         flxCopies->setCellAlignment(0, column, Qt::AlignCenter);
+    writeCopiesHeader();
+    fitColumnsToHeader();
+}
+
+// Every column at least as wide as its header in bold, so that no language's header is cut.
+void DetailsPanel::fitColumnsToHeader() {
+    QFont bold = flxCopies->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    for (int column = 0; column < flxCopies->columns(); ++column) {
+        const int header = metrics.horizontalAdvance(flxCopies->text(0, column)) + kHeaderPadding;
+        flxCopies->setColumnWidth(column, std::max(kDesignWidths[column], int(std::ceil(pixelsToTwipsX(header)))));
     }
+    const int wanted = wantedWidth();
+    if (wanted == m_wantedWidth)
+        return;
+    m_wantedWidth = wanted;
+    Q_EMIT wantedWidthChanged();
 }
 
 void DetailsPanel::fillCopies(const coin& shown, const coinset& set) {
@@ -47,17 +78,17 @@ void DetailsPanel::fillCopies(const coin& shown, const coinset& set) {
     flxCopies->setRows(1);
     flxCopies->setRows(kFirstVariantRow);
     int count = shown.numbers(0, 0);
-    qint64 mintage = 0;
+    std::optional<qint64> mintage;
     int row = kFirstVariantRow;
     const bool profi = m_session.data.professional();
     for (int y = 1; y <= set.numberOfYears(); ++y) {
-        qint64 yearMintage = 0;
+        std::optional<qint64> yearMintage;
         int yearCount = 0;
         int visibleMints = 0;
         for (int m = 1; m <= set.numberOfStampPlaces(); ++m) {
             if (!profi) {
-                if (shown.exists(y, m) && shown.copies(y, m) > 0)
-                    yearMintage += shown.copies(y, m);
+                if (shown.exists(y, m) && shown.copies(y, m) >= 0)
+                    addMintage(yearMintage, shown.copies(y, m));
             } else if (shown.isVisible(y, m)) {
                 ++visibleMints;
                 yearCount += shown.numbers(y, m);
@@ -68,7 +99,8 @@ void DetailsPanel::fillCopies(const coin& shown, const coinset& set) {
             writeSumRow(row, set.year(y), yearMintage, yearCount);
             row += 2;
         }
-        mintage += yearMintage;
+        if (yearMintage)
+            addMintage(mintage, *yearMintage);
         count += yearCount;
     }
     writeAllRow(shown, mintage, count);
@@ -76,7 +108,8 @@ void DetailsPanel::fillCopies(const coin& shown, const coinset& set) {
     flxCopies->setRedraw(true);
 }
 
-int DetailsPanel::writeVariantRow(int row, const coin& shown, const coinset& set, int y, int m, qint64& mintage) {
+int DetailsPanel::writeVariantRow(int row, const coin& shown, const coinset& set, int y, int m,
+                                  std::optional<qint64>& mintage) {
     growTo(flxCopies, row);
     const Session& s = m_session;
     flxCopies->setText(row, Year, QLatin1Char(' ') + set.year(y));
@@ -96,7 +129,7 @@ int DetailsPanel::writeVariantRow(int row, const coin& shown, const coinset& set
         flxCopies->setCellAlignment(row, Mintage, Qt::AlignRight | Qt::AlignVCenter);
     } else {
         flxCopies->setText(row, Mintage, QLocale().toString(copies));
-        mintage += copies;
+        addMintage(mintage, copies);
     }
     flxCopies->setText(row, Count, QString::number(shown.numbers(y, m)));
     if (flxCopies->columns() > Value1)
@@ -106,19 +139,21 @@ int DetailsPanel::writeVariantRow(int row, const coin& shown, const coinset& set
     return row + 1;
 }
 
-void DetailsPanel::writeSumRow(int row, const QString& year, qint64 mintage, int count) {
+void DetailsPanel::writeSumRow(int row, const QString& year, const std::optional<qint64>& mintage, int count) {
     growTo(flxCopies, row + 1);
     flxCopies->setText(row, Year, QLatin1Char(' ') + year);
-    flxCopies->setText(row, Mintage, QLocale().toString(mintage));
+    flxCopies->setText(row, Mintage, mintageText(mintage));
+    flxCopies->setCellAlignment(row, Mintage, Qt::AlignRight | Qt::AlignVCenter);
     flxCopies->setText(row, Count, QLocale().toString(count));
     setRowBold(flxCopies, row);
 }
 
-void DetailsPanel::writeAllRow(const coin& shown, qint64 mintage, int count) {
+void DetailsPanel::writeAllRow(const coin& shown, const std::optional<qint64>& mintage, int count) {
     flxCopies->setText(kAllRow, Year,
                        QLatin1Char(' ') + translateOrFallback(QStringLiteral("ALL_COPIES_TABLE"), QStringLiteral("ALL")));
     flxCopies->setCellAlignment(kAllRow, Year, Qt::AlignRight | Qt::AlignVCenter);
-    flxCopies->setText(kAllRow, Mintage, QLocale().toString(mintage));
+    flxCopies->setText(kAllRow, Mintage, mintageText(mintage));
+    flxCopies->setCellAlignment(kAllRow, Mintage, Qt::AlignRight | Qt::AlignVCenter);
     const bool profi = m_session.data.professional();
     flxCopies->setText(kAllRow, Count, QLocale().toString(profi ? count : shown.number()));
     const bool changed = !profi && shown.number() != shown.numberInitial();

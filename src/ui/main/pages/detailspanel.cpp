@@ -20,6 +20,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cmath>
@@ -77,6 +78,7 @@ DetailsPanel::DetailsPanel(Session& session, PageState& state, ChangeNotifier& n
     setObjectName(QStringLiteral("fraCoins2"));
     for (int t = 0; t < 5; ++t)
         tbsCoinDetails->appendTab(QString());
+    tbsCoinDetails->setTabsShareWidth(true);
     m_frames[0] = buildDataFrame();
     m_frames[1] = buildPictureFrame();
     m_frames[2] = buildFrontFrame();
@@ -114,8 +116,7 @@ QWidget* DetailsPanel::buildPictureFrame() {
     lblInformation->setReadOnly(true);
     lblInformation->setFrameShape(QFrame::NoFrame);
     lblInformation->setAlignment(Qt::AlignCenter);
-    lblInformation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(lblInformation, &QTextEdit::textChanged, this, [this] { fitTextScrollBar(lblInformation); });
+    lblInformation->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* pictureRow = new QHBoxLayout;
     pictureRow->addWidget(cmdPreviousPicture, 0, Qt::AlignVCenter);
     pictureRow->addWidget(picCurrent, 1);
@@ -175,6 +176,17 @@ void DetailsPanel::recaption() {
     tbsCoinDetails->setCaption(5, translate(QStringLiteral("NOTES")));
     for (QPushButton* browser : {cmdLargePicture, cmdShowLargeFrontPicture[0], cmdShowLargeFrontPicture[1]})
         browser->setText(translate(QStringLiteral("BROWSER")));
+    writeCopiesHeader();
+    fitColumnsToHeader();
+}
+
+int DetailsPanel::wantedWidth() const {
+    int table = 2 * flxCopies->frameWidth() + flxCopies->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, flxCopies);
+    for (int column = 0; column < flxCopies->columns(); ++column)
+        table += pixelsX(flxCopies->columnWidth(column)) + 1;
+    const QMargins margins = m_frames[0]->layout()->contentsMargins();
+    const int tabFrame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return std::max(tbsCoinDetails->tabsWidth(), table + margins.left() + margins.right()) + tabFrame;
 }
 
 void DetailsPanel::place(const QRect& area) {

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class ChangeNotifier;
 class Grid;
@@ -39,6 +40,10 @@ public:
     // Selects detail tab n (1 to 5) as a click on it does.
     void selectTab(int n);
 
+    // The width the panel wants: its tabs with their full captions, and the copies table's columns, each as
+    // wide as its header, side by side.
+    int wantedWidth() const;
+
     // The panel takes `area` (in its parent) and places its parts inside it: the tab strip 300 twips lower,
     // each tab's frame 435 twips lower than the strip, the copies table 1665 twips lower than its frame.
     void place(const QRect& area);
@@ -48,6 +53,10 @@ public:
     void loadGeneralNotes();
     // The loaded country's notes (when a country's notes are loaded) and the general notes, always.
     void saveNotes();
+
+Q_SIGNALS:
+    // The program mode, the value 2 setting or the language changed the width the panel wants.
+    void wantedWidthChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -75,10 +84,11 @@ private:
     coin* selectedCoin() const;
     // The copies table (detailscopies.cpp).
     void fillCopies(const coin& shown, const coinset& set);
-    int writeVariantRow(int row, const coin& shown, const coinset& set, int y, int m, qint64& mintage);
-    void writeSumRow(int row, const QString& year, qint64 mintage, int count);
-    void writeAllRow(const coin& shown, qint64 mintage, int count);
+    int writeVariantRow(int row, const coin& shown, const coinset& set, int y, int m, std::optional<qint64>& mintage);
+    void writeSumRow(int row, const QString& year, const std::optional<qint64>& mintage, int count);
+    void writeAllRow(const coin& shown, const std::optional<qint64>& mintage, int count);
     void writeCopiesHeader();
+    void fitColumnsToHeader();
     void copiesMouseMoved();
 
     Session& m_session;
@@ -105,6 +115,7 @@ private:
     RichTextBox* rtbCountryNotes;
     // Country, coin set and coin shown; the panel shows them again without reloading the pictures.
     std::array<int, 3> m_shownCoin{-1, -1, -1};
+    int m_wantedWidth = 0;
     int m_lastTooltipRow = -1;
     bool m_tooltipRefresh = false;
 };

@@ -49,7 +49,9 @@ IntroPage::IntroPage(Data& data, ChangeNotifier& notifier, QWidget* parent)
     connect(cmdOptions, &QPushButton::clicked, this, &IntroPage::optionsClicked);
     connect(&notifier, &ChangeNotifier::languageChanged, this, &IntroPage::changeLanguage);
     connect(&notifier, &ChangeNotifier::coinCountChanged, this, &IntroPage::refreshOverview);
-    setMinimumSize(560, 520);
+    // The title, four content buttons and, from the bottom, save and cancel, the overview, settings and notes
+    // (today's changes give way first): the page fits in the window's designed size.
+    setMinimumSize(560, 430);
 }
 
 QFrame* IntroPage::buildTitle() {
@@ -70,9 +72,12 @@ QFrame* IntroPage::buildTitle() {
     return frame;
 }
 
+// The intro tab shows the map under the program's name, with the version, as content button 0 does.
 void IntroPage::showPage() {
-    lblIntroVersion->setVisible(true);
     showMap();
+    m_contentShown = 0;
+    lblContent->setText(contentCaption());
+    lblIntroVersion->show();
     loadMap();
     refreshOverview();
 }

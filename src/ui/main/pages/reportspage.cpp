@@ -28,6 +28,14 @@ namespace {
 
 QString T(const char* key) { return translate(QString::fromLatin1(key)); }
 
+// The widget keeps its room in its layout while it is hidden, so that nothing beside or below it moves.
+QWidget* keepingRoom(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    return widget;
+}
+
 } // namespace
 
 ReportsPage::ReportsPage(Data& data, ChangeNotifier& notifier, QWidget* parent)
@@ -80,21 +88,30 @@ QWidget* ReportsPage::buildHeader() {
     return fraReportHeader;
 }
 
+// Every option keeps its place whatever the type and style hide: the statistic lists and the offer boxes share
+// one area (only one group shows at a time), and hidden options keep their room.
 QWidget* ReportsPage::buildElements() {
     fraReportElements->setFrameShape(QFrame::StyledPanel);
     fraReportElements->setFixedWidth(300);
     auto* layout = new QVBoxLayout(fraReportElements);
-    for (QWidget* control : std::initializer_list<QWidget*>{lblReportType, cboReportType, chkCollectionList, chkCoinsList,
-                                                            chkYearsList, chkCountryList, chkOfferRestriction, chkDisplayNumber,
-                                                            chkDate, chkContact, txtContact})
-        layout->addWidget(control);
-    layout->addWidget(chkEMail, 0, Qt::AlignRight);
+    layout->addWidget(lblReportType);
+    layout->addWidget(cboReportType);
+    auto* shared = new QGridLayout;
+    int row = 0;
+    for (QWidget* statistic : std::initializer_list<QWidget*>{chkCollectionList, chkCoinsList, chkYearsList, chkCountryList})
+        shared->addWidget(keepingRoom(statistic), row++, 0);
+    shared->addWidget(keepingRoom(chkOfferRestriction), 0, 0, 2, 1);
+    shared->addWidget(keepingRoom(chkDisplayNumber), 2, 0, 2, 1);
+    layout->addLayout(shared);
+    for (QWidget* control : std::initializer_list<QWidget*>{chkDate, chkContact, txtContact})
+        layout->addWidget(keepingRoom(control));
+    layout->addWidget(keepingRoom(chkEMail), 0, Qt::AlignRight);
     layout->addStretch();
     auto* style = new QHBoxLayout;
     style->addWidget(lblReportStyle);
     style->addWidget(cboReportStyle, 1);
     layout->addLayout(style);
-    layout->addWidget(cmdHTMLOptions, 0, Qt::AlignRight);
+    layout->addWidget(keepingRoom(cmdHTMLOptions), 0, Qt::AlignRight);
     return fraReportElements;
 }
 
@@ -105,7 +122,7 @@ QWidget* ReportsPage::buildReportArea() {
     txtFile->setReadOnly(true); // the path of the last report; an edit has nothing to change
     auto* top = new QHBoxLayout;
     top->addWidget(txtFile, 1);
-    top->addWidget(chkHtmlSource);
+    top->addWidget(keepingRoom(chkHtmlSource));
     layout->addLayout(top);
     rtbReport->setReadOnly(true);
     rtbReport->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -118,14 +135,21 @@ QWidget* ReportsPage::buildReportArea() {
     return area;
 }
 
+// The buttons stand in fixed places from the start: those that wait for a report keep their room, and print
+// (for the text styles) and browser (for the HTML styles) share one place.
 QWidget* ReportsPage::buildButtons() {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(cmdNominalValue);
     layout->addStretch();
-    for (QPushButton* button : {cmdOK, cmdToggleView, cmdCsv, cmdPreview, cmdPdf, cmdPrint, cmdBrowser, cmdClipboard})
-        layout->addWidget(button);
+    for (QPushButton* button : {cmdOK, cmdToggleView, cmdCsv, cmdPreview, cmdPdf})
+        layout->addWidget(keepingRoom(button));
+    auto* printOrBrowser = new QGridLayout;
+    printOrBrowser->addWidget(keepingRoom(cmdPrint), 0, 0);
+    printOrBrowser->addWidget(keepingRoom(cmdBrowser), 0, 0);
+    layout->addLayout(printOrBrowser);
+    layout->addWidget(cmdClipboard);
     return row;
 }
 
