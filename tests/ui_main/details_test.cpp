@@ -181,6 +181,14 @@ TEST_F(DetailsTest, ACoinWhoseMintagesAreAllUnknownHasAnUnknownTotal) {
 }
 
 // The motive text of a coin has its scroll bar as soon as it is longer than its box.
+TEST_F(DetailsTest, TheTitleLabelsTakeTheHeadingFont) {
+    main->changeFont(kSansSerifHeadingFont);
+    for (const char* name : {"lblCoinTitelData", "lblCoinTitelPicture", "lblCoinTitleFrontPicture"})
+        EXPECT_EQ(control<QLabel>(name)->font().family(), kSansSerifHeadingFont) << name;
+    main->changeFont(kDefaultHeadingFont);
+    EXPECT_EQ(control<QLabel>("lblCoinTitelData")->font().family(), kDefaultHeadingFont);
+}
+
 TEST_F(DetailsTest, ALongMotiveScrolls) {
     openCountry("DE");
     selectCoin(7);

@@ -46,6 +46,15 @@ TEST_F(Splash, GreetsInTheLanguageKnownWhenItIsShown) {
     EXPECT_TRUE(splash.isVisible());
 }
 
+TEST_F(Splash, TheGreetingTakesTheHeadingFontOfTheLanguage) {
+    for (int l : {0, 1, 3, 10, 12, 14}) {
+        setLanguage(l);
+        bool shift = false;
+        frmSplash splash(&shift);
+        EXPECT_EQ(splash.lblWelcome->font().family(), headingFontFor(l)) << "language " << l;
+    }
+}
+
 TEST_F(Splash, AKeyClosesItAndShiftIsRemembered) {
     bool shift = false;
     frmSplash splash(&shift);

@@ -58,7 +58,7 @@ frmSplash::frmSplash(bool* shiftPressed, QWidget* parent)
 
 void frmSplash::showWelcome() {
     lblWelcome->setText(translate(QStringLiteral("WELCOME")));
-    setWelcomeFont(language() == 10 ? kSansSerifHeadingFont : kDefaultHeadingFont);
+    setWelcomeFont(headingFontFor(language()));
     show();
 }
 

@@ -225,6 +225,7 @@ void CountryPage::showFlagOf(int displayIndex) {
 
 void CountryPage::setHeadingFont(const QString& fontName) {
     setFontFamily({lblEuroCoins, lblCountry, lblYearsTitle}, fontName);
+    fraCoins2->setHeadingFont(fontName);
 }
 
 bool CountryPage::eventFilter(QObject* watched, QEvent* event) {

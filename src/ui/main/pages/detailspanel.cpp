@@ -10,6 +10,7 @@
 #include "ui/controls/screen.h"
 #include "ui/controls/tabstrip.h"
 #include "ui/main/changenotifier.h"
+#include "ui/main/pages/fontfamily.h"
 #include "ui/main/pages/pagestate.h"
 #include "ui/shell/errorbox.h"
 #include "ui/shell/session.h"
@@ -269,6 +270,10 @@ void DetailsPanel::showTitle(const coin& shown) {
         label->setText(title);
         label->setToolTip(tip);
     }
+}
+
+void DetailsPanel::setHeadingFont(const QString& fontName) {
+    setFontFamily({lblCoinTitelData, lblCoinTitelPicture, lblCoinTitleFrontPicture}, fontName);
 }
 
 void DetailsPanel::setInformation(const QString& motive) {
