@@ -175,6 +175,9 @@ void DetailsPanel::recaption() {
     tbsCoinDetails->setCaption(5, translate(QStringLiteral("NOTES")));
     for (QPushButton* browser : {cmdLargePicture, cmdShowLargeFrontPicture[0], cmdShowLargeFrontPicture[1]})
         browser->setText(translate(QStringLiteral("BROWSER")));
+    rtbCountryNotes->setTellsSimplified(true);
+    if (m_generalNotes)
+        m_generalNotes->setTellsSimplified(true);
 }
 
 void DetailsPanel::place(const QRect& area) {
