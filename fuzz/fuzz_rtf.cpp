@@ -1,13 +1,8 @@
-#include "ui/controls/rtfreader.h"
+#include "fuzztarget.h"
+#include "ui_controls/rtfroundtrip.h"
 
-#include <QByteArray>
-#include <QTextDocument>
-#include <cstddef>
-#include <cstdint>
-
-// The rich-text reader takes any bytes; a crash, a hang or memory out of proportion is a finding.
+// The rich-text reader takes any bytes: a crash, a hang or memory out of proportion is a finding, and so is
+// a document that does not come back identical when written and read again, as notes the user edits do.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    QTextDocument document;
-    readRtf(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), document);
-    return 0;
+    return fuzzOne([](const QByteArray& bytes, const QString&) { return rtfRoundTripFinding(bytes); }, data, size);
 }

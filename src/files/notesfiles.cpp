@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-QString countryNotesPath(const Data& data, int displayIndex) {
+QString countryNotesPath(const Data& data, int storageIndex) {
     return data.dataPath() + QStringLiteral("/country_notes_") + data.getUserNumberString() +
-           QString::number(data.getCcsIndexByDisplayIndex(displayIndex)) + QStringLiteral(".rtf");
+           QString::number(storageIndex) + QStringLiteral(".rtf");
 }
 
 QString generalNotesPath(const Data& data) {

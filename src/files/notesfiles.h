@@ -9,8 +9,9 @@ class Data;
 class UserMessages;
 
 // The notes files of the open collection, beside it in the data directory: country_notes_<u><i>.rtf for the
-// country with storage index i and general_notes_<u>0.rtf, u being the collection's number string.
-QString countryNotesPath(const Data& data, int displayIndex);
+// country with storage index i and general_notes_<u>0.rtf, u being the collection's number string. A
+// country's notes follow its storage index, which hiding or reordering countries leaves as it is.
+QString countryNotesPath(const Data& data, int storageIndex);
 QString generalNotesPath(const Data& data);
 
 // True when a rich-text file's groups all close, so that nothing of it is cut off; text that is not rich

@@ -24,13 +24,11 @@ TEST(NotesFilesTest, NamesFollowTheCollectionNumberAndTheCountrysStorageIndex) {
     Data data;
     loadFixtureCatalogue(data);
     data.setDataPath(QStringLiteral("/data"));
-    data.countryCoinSetDirect(0).setDisplayIndex(1);
-    data.countryCoinSetDirect(1).setDisplayIndex(0);
     data.setUserNumber(1);
-    EXPECT_EQ(countryNotesPath(data, 0), QStringLiteral("/data/country_notes_1.rtf"));
+    EXPECT_EQ(countryNotesPath(data, 1), QStringLiteral("/data/country_notes_1.rtf"));
     EXPECT_EQ(generalNotesPath(data), QStringLiteral("/data/general_notes_0.rtf"));
     data.setUserNumber(2);
-    EXPECT_EQ(countryNotesPath(data, 1), QStringLiteral("/data/country_notes_2_0.rtf"));
+    EXPECT_EQ(countryNotesPath(data, 0), QStringLiteral("/data/country_notes_2_0.rtf"));
     EXPECT_EQ(generalNotesPath(data), QStringLiteral("/data/general_notes_2_0.rtf"));
 }
 

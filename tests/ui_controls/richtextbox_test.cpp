@@ -1,11 +1,17 @@
+#include "core/language.h"
 #include "files/fileerror.h"
 #include "support/recorder.h"
 #include "ui/controls/richtextbox.h"
+#include "ui/controls/rtfreader.h"
+#include "ui/controls/rtfwriter.h"
 #include "support/qtprinters.h"
+#include "ui_controls/rtfroundtrip.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -16,7 +22,8 @@
 namespace {
 
 // One line per paragraph: its alignment, then its runs as {format}text, so that text and formatting are
-// compared together.
+// compared together. A format lists b(old), i(talic), u(nderline), s(trike-through), ^ (superscript),
+// _ (subscript), [font], #colour, bg#highlight, >link target and the size.
 std::vector<std::string> describe(const QTextDocument& document) {
     std::vector<std::string> lines;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -29,6 +36,15 @@ std::vector<std::string> describe(const QTextDocument& document) {
             format += f.fontWeight() >= QFont::Bold ? "b " : "";
             format += f.fontItalic() ? "i " : "";
             format += f.fontUnderline() ? "u " : "";
+            format += f.fontStrikeOut() ? "s " : "";
+            format += f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? "^ "
+                      : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? "_ "
+                                                                                 : "";
+            const QStringList families = f.fontFamilies().toStringList();
+            format += families.isEmpty() ? QString() : "[" + families.join(",") + "] ";
+            format += f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color().name() + " " : "";
+            format += f.hasProperty(QTextFormat::BackgroundBrush) ? "bg" + f.background().color().name() + " " : "";
+            format += f.isAnchor() ? ">" + f.anchorHref() + " " : "";
             format += f.hasProperty(QTextFormat::FontPointSize) ? QString::number(f.fontPointSize()) : "-";
             format += "}";
             if (format != lastFormat)
@@ -72,6 +88,7 @@ TEST(RichTextBox, LoadsParagraphsFormattingAndEscapes) {
     EXPECT_EQ(box.objectName(), QStringLiteral("rtbCountryNotes"));
     box.loadFile(fixturePath(QStringLiteral("rtf/notes.rtf")));
     EXPECT_EQ(describe(*box.document()), kNotes);
+    EXPECT_FALSE(box.isSimplified()) << "the notes files of older programs are shown in full";
     EXPECT_EQ(box.text(), QStringLiteral("Münzen aus Österreich und Griechenland\r\n"
                                          "kursiv, unterstrichen, groß und 2 € Gedenkmünze\r\nzentriert"));
     EXPECT_EQ(box.caretPosition(), 0);
@@ -98,23 +115,96 @@ TEST(RichTextBox, BrokenEscapesAreDroppedWithoutHarm) {
     EXPECT_EQ(box.text(), QStringLiteral("a b c d"));
 }
 
-class RichTextRoundTrip : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(RichTextRoundTrip, SavedFileReloadsWithTheSameTextAndFormatting) {
-    QTemporaryDir folder;
-    const QString saved = folder.filePath(QStringLiteral("country_notes_3.rtf"));
+TEST(RichTextBox, ReadsColourFontStrikeScriptsAndLinksInFullAndWritesThemBack) {
     RichTextBox box;
-    box.loadFile(fixturePath(QString::fromLatin1(GetParam())));
-    box.saveFile(saved);
+    box.loadFile(fixturePath(QStringLiteral("rtf/formatted.rtf")));
+    EXPECT_FALSE(box.isSimplified());
+    const std::vector<std::string> formatted = {
+        "L {10}Fehlt: {#c00000 10}2 \u20ac{10} und {[Courier New] 10}Courier{10}, {s 10}gestrichen{10}, "
+        "m{^ 10}2{10} und H{_ 10}2{10}O",
+        "L {bg#ffff00 10}markiert{10} {u #c00000 >C:\\Sammlung\\Tausch.txt 10}Verweis{10} Ende"};
+    EXPECT_EQ(describe(*box.document()), formatted);
     RichTextBox reloaded;
-    reloaded.loadFile(saved);
-    EXPECT_EQ(describe(*reloaded.document()), describe(*box.document()));
-    EXPECT_EQ(reloaded.document()->toRawText(), box.document()->toRawText());
-    EXPECT_TRUE(fileBytes(saved).startsWith("{\\rtf1\\ansi"));
+    reloaded.setRichText(box.richText());
+    EXPECT_FALSE(reloaded.isSimplified());
+    EXPECT_EQ(describe(*reloaded.document()), formatted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, RichTextRoundTrip,
-                         ::testing::Values("rtf/notes.rtf", "rtf/unknown_groups.rtf"));
+// What the program writes reads back in full, with the same text, and is written again byte for byte: for
+// the fixtures, and every input the fuzz target kept.
+TEST(RichTextBox, WrittenFilesReadBackWithTheSameTextAndFormatting) {
+    QStringList files;
+    for (const QString& folder : {QStringLiteral("rtf"), QStringLiteral("regressions/rtf")}) {
+        const QDir dir(fixturePath(folder));
+        for (const QString& name : dir.entryList(QDir::Files))
+            files << dir.filePath(name);
+    }
+    ASSERT_GE(files.size(), 4);
+    for (const QString& path : files) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(rtfRoundTripFinding(fileBytes(path)), QString());
+    }
+}
+
+// Control characters, C1 characters (which Windows-1252 would turn into other characters) and characters
+// beyond the Basic Multilingual Plane come back as they were.
+TEST(RichTextBox, EveryCharacterComesBackAsItWas) {
+    QString text;
+    for (char16_t u = 0; u < 0x100; ++u)
+        text += QChar(u);
+    text += QStringLiteral("\u2028\ufffc\u2011\U0001F600\uffff");
+    QTextDocument document;
+    QTextCursor(&document).insertText(text);
+    QTextDocument reread;
+    readRtf(writeRtf(document), reread);
+    EXPECT_EQ(reread.toRawText(), document.toRawText());
+    EXPECT_EQ(rtfRoundTripFinding(writeRtf(document)), QString());
+}
+
+TEST(RichTextBox, FilesWithWhatTheBoxCannotShowAreSimplified) {
+    const struct {
+        const char* rtf;
+        RtfFidelity fidelity;
+    } cases[] = {
+        {"{\\rtf1 {\\*\\generator Msftedit;}{\\info{\\author A}}\\lang1031\\viewkind4 notes\\par}", RtfFidelity::Full},
+        {"{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"https://example.org\"}{\\fldrslt link}}}", RtfFidelity::Full},
+        {"{\\rtf1 \\li720 indented\\par}", RtfFidelity::Simplified},
+        {"{\\rtf1 {\\pict\\pngblip 89504e47}picture}", RtfFidelity::Simplified},
+        {"{\\rtf1 \\trowd\\cellx1000 a\\cell\\row}", RtfFidelity::Simplified},
+        {"{\\rtf1 {\\*\\shppict{\\pict 00}}x}", RtfFidelity::Simplified},
+        {"{\\rtf1 {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}}", RtfFidelity::Simplified},
+        {"{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\" \\\\o \"tip\"}{\\fldrslt x}}}", RtfFidelity::Simplified},
+        {"{\\rtf1 \\uldb double underline}", RtfFidelity::Simplified},
+        {"{\\rtf1 {\\*\\unknown hidden}shown}", RtfFidelity::Simplified},
+        {"{\\rtf1 {\\mystery shown}}", RtfFidelity::Simplified},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        QTextDocument document;
+        EXPECT_EQ(readRtf(c.rtf, document), c.fidelity);
+    }
+    RichTextBox box;
+    box.loadFile(fixturePath(QStringLiteral("rtf/word_processor.rtf")));
+    EXPECT_TRUE(box.isSimplified());
+    EXPECT_EQ(box.text(), QStringLiteral("Gesucht\r\n1.\tBelgien 2005\r\nJahr\tAnzahl\t\r\n"));
+}
+
+TEST(RichTextBox, TheNoticeShowsWhileASimplifiedFileIsShownAndUnsaved) {
+    RichTextBox box(QStringLiteral("rtbCountryNotes"));
+    box.setTellsSimplified(true);
+    auto* notice = box.findChild<QLabel*>(QStringLiteral("rtbCountryNotesSimplified"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isHidden());
+    box.setRichText(fileBytes(fixturePath(QStringLiteral("rtf/word_processor.rtf"))));
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ(notice->text(), translate(QStringLiteral("NOTES_SIMPLIFIED")));
+    EXPECT_FALSE(box.document()->isModified());
+    box.markSaved();
+    EXPECT_TRUE(notice->isHidden()) << "once saved, the file holds what the box shows";
+    box.setRichText(fileBytes(fixturePath(QStringLiteral("rtf/word_processor.rtf"))));
+    box.setRichText(fileBytes(fixturePath(QStringLiteral("rtf/notes.rtf"))));
+    EXPECT_TRUE(notice->isHidden());
+}
 
 TEST(RichTextBox, TypedNotesAreSavedOverTheOldFileAndReloaded) {
     QTemporaryDir folder;

@@ -7,9 +7,12 @@
 #include "ui/controls/tabstrip.h"
 #include "ui/main/coincounter.h"
 #include "ui/main/pages/countrycoins.h"
+#include "ui/shell/dialogrunner.h"
 #include "ui_main/startupfixture.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QListWidget>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -289,6 +292,86 @@ TEST_F(DetailsTest, ABrokenNotesFileIsToldOnceAndLeftAsItWas) {
     EXPECT_EQ(messageBox::shownBoxes().size(), 1);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), cut);
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Notes files are written only after an edit: looking at them, switching countries and saving leave every
+// byte as it was, so a formatted file the box shows simplified keeps what the box cannot show.
+TEST_F(DetailsTest, NotesFilesAreWrittenOnlyAfterAnEdit) {
+    const QByteArray formatted = bytesOf(fixturePath(QStringLiteral("rtf/word_processor.rtf")));
+    const QByteArray simple = "{\\rtf1\\ansi Lisboa 2008\\par}";
+    writeBytes(notesPath("BE"), formatted);
+    writeBytes(notesPath("DE"), simple);
+    auto* notes = control<RichTextBox>("rtbCountryNotes");
+    auto* notice = control<QLabel>("rtbCountryNotesSimplified");
+    const auto openNotes = [&](const char* code) {
+        openCountry(code);
+        selectCoin(QLatin1String(code) == QLatin1String("BE") ? 7 : 0);
+        openDetailTab(5);
+    };
+    openNotes("BE");
+    EXPECT_TRUE(notice->isVisibleTo(main)) << "the panel says that BE's notes are shown simplified";
+    openNotes("DE");
+    EXPECT_FALSE(notice->isVisibleTo(main));
+    control<QPushButton>("cmdSave")->click();
+    EXPECT_EQ(bytesOf(notesPath("BE")), formatted);
+    EXPECT_EQ(bytesOf(notesPath("DE")), simple);
+    EXPECT_FALSE(inData(QStringLiteral("general_notes_0.rtf"))) << "no general notes were typed";
+    EXPECT_TRUE(QDir(dataPath() + QStringLiteral("/backups")).entryList({QStringLiteral("*notes*")}, QDir::Files).isEmpty());
+
+    notes->moveCursor(QTextCursor::End);
+    QTest::keyClicks(notes, QStringLiteral(", 2009"));
+    openNotes("BE");
+    EXPECT_TRUE(bytesOf(notesPath("DE")).contains("Lisboa 2008, 2009")) << "an edit is saved at the switch";
+    notes->moveCursor(QTextCursor::End);
+    QTest::keyClicks(notes, QStringLiteral("Italien"));
+    main->saveNow(QString());
+    const QByteArray saved = bytesOf(notesPath("BE"));
+    EXPECT_TRUE(saved.contains("Belgien 2005") && saved.contains("Italien")) << saved.constData();
+    EXPECT_FALSE(notice->isVisibleTo(main)) << "the file holds what the box shows now";
+    EXPECT_TRUE(messageBox::shownBoxes().isEmpty());
+}
+
+// The notes box keeps the country its notes were loaded for: hiding or moving that country in the country
+// settings (which gives its display position to another) still saves the notes into its own file.
+TEST_F(DetailsTest, CountryNotesFollowTheirCountryWhenCountriesAreMovedOrHidden) {
+    for (const char* button : {"cmdDown", "cmdRemove"}) {
+        SCOPED_TRACE(button);
+        const int be = displayIndexOf("BE");
+        ASSERT_GE(be, 0);
+        ASSERT_LT(be + 1, session->data.getNumberOfVisibleCountries());
+        const int next = session->data.getCcsIndexByDisplayIndex(be + 1);
+        const QString nextPath = dataPath() + QStringLiteral("/country_notes_%1.rtf").arg(next);
+        const QByteArray nextNotes = "{\\rtf1 notes of the next country\\par}";
+        writeBytes(nextPath, nextNotes);
+        const QString bePath = notesPath("BE");
+        openCountry("BE");
+        selectCoin(7);
+        openDetailTab(5);
+        auto* notes = control<RichTextBox>("rtbCountryNotes");
+        notes->moveCursor(QTextCursor::End);
+        QTest::keyClicks(notes, QStringLiteral(" before ") + QLatin1String(button));
+        dialogRunner::queueAnswer([be, button](QDialog& countries) {
+            countries.findChild<QListWidget*>(QStringLiteral("lstShow"))->setCurrentRow(be);
+            countries.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+            countries.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        });
+        main->showCountrySettings();
+        ASSERT_EQ(session->data.getCcsIndexByDisplayIndex(be), next) << "the next country took BE's place";
+        main->saveNow(QString());
+        EXPECT_TRUE(bytesOf(bePath).contains(QByteArray("before ") + button)) << bytesOf(bePath).constData();
+        EXPECT_EQ(bytesOf(nextPath), nextNotes);
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTextEdit>
 
+class QLabel;
+
 // A text box for rich text: the notes, the country information and content documents, and the report
 // view. Files are read and written as rich text (RTF); text() and setText() give the content as plain
 // text. The box's font is the default font of its content.
@@ -22,9 +24,19 @@ public:
     void saveFile(const QString& path) const;
 
     // The content as the bytes of a rich-text file, and back; bytes that are not rich text are shown as
-    // plain text (UTF-8, else Windows-1252). Setting puts the caret at the start.
+    // plain text (UTF-8, else Windows-1252). Setting puts the caret at the start and leaves the content
+    // unmodified.
     QByteArray richText() const;
     void setRichText(const QByteArray& bytes);
+
+    // True while the content is a rich-text file that holds more than the box can show (pictures, tables,
+    // indentation, …): what richText() gives then lacks that, so callers write it only when the user asks.
+    bool isSimplified() const { return m_simplified; }
+    // The content was written: it is unmodified, and its file now holds what the box shows.
+    void markSaved();
+    // Whether the box says beneath its text that it shows a file simplified (off at first); turning it on
+    // again takes the notice's text anew, in the current language.
+    void setTellsSimplified(bool tells);
 
     // The content as plain text, paragraphs and line breaks as CR LF.
     QString text() const;
@@ -40,4 +52,14 @@ public:
     void setFontName(const QString& name);
     qreal fontSize() const;
     void setFontSize(qreal points);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setSimplified(bool simplified);
+    void placeNotice();
+
+    bool m_simplified = false;
+    QLabel* m_notice = nullptr;
 };

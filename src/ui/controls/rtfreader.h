@@ -7,9 +7,20 @@ class QTextDocument;
 // it allowed).
 bool isRtf(const QByteArray& bytes);
 
+// How much of a file the document shows.
+enum class RtfFidelity {
+    Full,       // everything the file shows; writing the document again loses nothing of it
+    Simplified, // the file holds what the document cannot show (see readRtf); writing it would lose that
+};
+
 // Replaces the document's content with the text of a rich-text file: paragraphs, line breaks, tabs,
-// bold, italic, underline, font size and paragraph alignment. \'hh bytes are decoded in the code page of
-// the font in use (\ansicpg and the font table's \fcharset), \uN as Unicode with its \ucN fallback
-// skipped. The font, colour and style tables, document information, pictures, fields' instructions and
-// every {\* …} group are left out; any other group the reader does not know keeps its text.
-void readRtf(const QByteArray& bytes, QTextDocument& document);
+// bold, italic, underline, strike-through, superscript and subscript, font, font size, text and highlight
+// colour, links (HYPERLINK fields) and paragraph alignment. \'hh bytes are decoded in the code page of the
+// font in use (\ansicpg and the font table's \fcharset), \uN as Unicode with its \ucN fallback skipped.
+// Text in the document's default font takes the document's own font.
+//
+// Document information, bookmarks and the like are left out without loss. Pictures, objects, tables,
+// indentation and spacing, styles, lists, headers, other fields and every control word the reader does not
+// know are left out too, and any other group keeps its text; the file is then shown Simplified.
+// Reading takes time in proportion to the file.
+RtfFidelity readRtf(const QByteArray& bytes, QTextDocument& document);

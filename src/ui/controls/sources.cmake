@@ -6,6 +6,7 @@ set(sources
   richtextbox.cpp
   rtfreader.cpp
   rtfwriter.cpp
+  rtfwords.cpp
   screen.cpp
   signs.cpp
   tabstrip.cpp

@@ -37,7 +37,7 @@ FileError animationMissing(const QString& path) { return FileError(path, 0, QStr
 bool frmMain::load(frmUser* chooser, BackgroundLoad* opening) {
     Data& data = m_session.data;
     initialiseImageLibrary();
-    m_state.notesDisplayIndex = -1;
+    m_state.notesCountry = -1;
     fitToScreen();
     if (chooser)
         chooser->close();

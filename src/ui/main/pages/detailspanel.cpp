@@ -179,6 +179,9 @@ void DetailsPanel::recaption() {
         browser->setText(translate(QStringLiteral("BROWSER")));
     writeCopiesHeader();
     fitColumnsToHeader();
+    rtbCountryNotes->setTellsSimplified(true);
+    if (m_generalNotes)
+        m_generalNotes->setTellsSimplified(true);
 }
 
 int DetailsPanel::wantedWidth() const {

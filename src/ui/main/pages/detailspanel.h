@@ -23,8 +23,9 @@ struct Session;
 // selected coin's copies table, its motive pictures, the common side, the country's information and the
 // user's notes on the country. It also keeps the collection's general notes, whose box lies on the intro page.
 //
-// Notes reach the disk when the notes tab moves to another country and at every save; a notes file that
-// cannot be read is never saved over.
+// Notes edited by the user reach the disk when the notes tab moves to another country and at every save;
+// notes not edited are never written, and a notes file that cannot be read is never saved over. The country
+// notes stay with the country they were loaded for, whatever the country settings do meanwhile.
 class DetailsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -48,7 +49,7 @@ public:
     // each tab's frame 435 twips lower than the strip, the copies table 1665 twips lower than its frame.
     void place(const QRect& area);
 
-    void setGeneralNotesBox(RichTextBox* box) { m_generalNotes = box; }
+    void setGeneralNotesBox(RichTextBox* box);
     // The general notes file into the general notes box, when it exists.
     void loadGeneralNotes();
     // The loaded country's notes (when a country's notes are loaded) and the general notes, always.

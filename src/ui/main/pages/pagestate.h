@@ -22,6 +22,7 @@ struct PageState {
     int additionalCoinsOffset = 0;
     // The default tab of the coin details panel.
     int currentDetailTab = 0;
-    // Display index of the country whose notes are loaded; -1 while none is.
-    int notesDisplayIndex = -1;
+    // Storage index of the country whose notes are loaded (its identity in the catalogue, which hiding and
+    // reordering countries leave as it is); -1 while none is.
+    int notesCountry = -1;
 };
