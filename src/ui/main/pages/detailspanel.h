@@ -62,6 +62,9 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
+    // The font of the three title labels (the heading font of the language).
+    void setHeadingFont(const QString& fontName);
+
 private:
     QWidget* buildDataFrame();
     QWidget* buildPictureFrame();
@@ -71,8 +74,6 @@ private:
     void tabClicked();
     void refreshCoinDetails(coin& shown);
     void showTitle(const coin& shown);
-    // The font of the three title labels (the heading font of the language).
-    void setHeadingFont(const QString& fontName);
     void showMotivePicture(coin& shown);
     void showFrontPictures(const coin& shown, const coinset& set);
     void showFrontPicture(int e, const coin& shown, const coinset& set);
