@@ -1,9 +1,12 @@
 #include "files/backups.h"
 
+#include "files/atomicfile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <filesystem>
 #include <system_error>
 
@@ -34,6 +37,14 @@ QString freeName(const QDir& folder, const QString& fileName) {
     return name;
 }
 
+bool makeFolder(const QString& path, QString& error) {
+    std::error_code failure;
+    std::filesystem::create_directories(nativePath(path), failure);
+    if (failure)
+        error = QStringLiteral("Cannot create the folder %1 (%2)").arg(path, QString::fromStdString(failure.message()));
+    return !failure;
+}
+
 // The file is always replaced by a new one, never changed in place, so a second name for it keeps the old
 // contents without copying them; where the file system has no such names, it is copied.
 bool linkOrCopy(const QString& path, const QString& copy, QString& error) {
@@ -55,12 +66,8 @@ bool keepBackup(const QString& path, QString& error, int keep) {
     if (!file.exists())
         return true;
     const QString folderPath = file.absolutePath() + QStringLiteral("/backups");
-    std::error_code failure;
-    std::filesystem::create_directories(nativePath(folderPath), failure);
-    if (failure) {
-        error = QStringLiteral("Cannot create the folder %1 (%2)").arg(folderPath, QString::fromStdString(failure.message()));
+    if (!makeFolder(folderPath, error))
         return false;
-    }
     const QDir folder(folderPath);
     const QString copy = freeName(folder, file.fileName());
     if (!linkOrCopy(path, folder.filePath(copy), error))
@@ -70,4 +77,22 @@ bool keepBackup(const QString& path, QString& error, int keep) {
     while (copies.size() >= keep && !copies.isEmpty())
         QFile::remove(folder.filePath(copies.takeFirst()));
     return true;
+}
+
+void informMissingBackup(UserMessages& messages, const QString& path, const QString& reason) {
+    static QSet<QString> told;
+    if (told.contains(path))
+        return;
+    told.insert(path);
+    informWriteFailure(messages, QFileInfo(path).absolutePath() + QStringLiteral("/backups"),
+                       QStringLiteral("The file was saved without a backup: %1").arg(reason));
+}
+
+QString makeSetAsideFolder(const QString& folder, const QString& why, QString& error) {
+    const QString backups = folder + QStringLiteral("/backups");
+    if (!makeFolder(backups, error))
+        return QString();
+    const QDir parent(backups);
+    const QString path = parent.filePath(freeName(parent, why));
+    return makeFolder(path, error) ? path : QString();
 }

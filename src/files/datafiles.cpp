@@ -13,7 +13,6 @@
 #include "model/data.h"
 
 #include <QFileInfo>
-#include <QSet>
 
 void loadData(Data& data, const QString& path, CatalogueLoadObserver& observer) {
     CatalogueReader(data, path, observer).read();
@@ -36,20 +35,6 @@ void determineLanguage(const QString& path) {
 qint16 loadUserData(Data& data, const QString& path, CollectionLoadObserver& observer) {
     return CollectionReader(data, path, observer).read();
 }
-
-namespace {
-
-// A collection saved without a backup is told once per run and file, not at every save.
-void informMissingBackup(UserMessages& messages, const QString& path, const QString& reason) {
-    static QSet<QString> told;
-    if (told.contains(path))
-        return;
-    told.insert(path);
-    informWriteFailure(messages, QFileInfo(path).absolutePath() + QStringLiteral("/backups"),
-                       QStringLiteral("The collection was saved without a backup: %1").arg(reason));
-}
-
-} // namespace
 
 bool saveUserData(const Data& data, const QString& path, UserMessages& messages) {
     AtomicTextFile file(path);

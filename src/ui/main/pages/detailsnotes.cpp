@@ -31,9 +31,12 @@ void DetailsPanel::switchCountryNotes() {
     m_state.notesDisplayIndex = d;
 }
 
-void DetailsPanel::saveCountryNotes() {
-    if (m_state.notesDisplayIndex >= 0)
-        m_notes.save(countryNotesPath(m_session.data, m_state.notesDisplayIndex), rtbCountryNotes->richText());
+// A notes file found broken is not saved over; its box is read-only, so nothing typed there is lost.
+bool DetailsPanel::saveCountryNotes() {
+    if (m_state.notesDisplayIndex < 0)
+        return true;
+    const QString path = countryNotesPath(m_session.data, m_state.notesDisplayIndex);
+    return m_notes.save(path, rtbCountryNotes->richText()) || m_notes.isBroken(path);
 }
 
 void DetailsPanel::loadGeneralNotes() {
@@ -41,8 +44,10 @@ void DetailsPanel::loadGeneralNotes() {
         loadNotes(m_notes, generalNotesPath(m_session.data), *m_generalNotes);
 }
 
-void DetailsPanel::saveNotes() {
-    saveCountryNotes();
-    if (m_generalNotes)
-        m_notes.save(generalNotesPath(m_session.data), m_generalNotes->richText());
+bool DetailsPanel::saveNotes() {
+    const bool countrySaved = saveCountryNotes();
+    if (!m_generalNotes)
+        return countrySaved;
+    const QString path = generalNotesPath(m_session.data);
+    return (m_notes.save(path, m_generalNotes->richText()) || m_notes.isBroken(path)) && countrySaved;
 }
