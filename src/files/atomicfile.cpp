@@ -1,5 +1,6 @@
 #include "files/atomicfile.h"
 
+#include "core/language.h"
 #include "core/usermessages.h"
 #include "files/fileerror.h"
 
@@ -114,6 +115,19 @@ bool replaceFileAtomically(const QString& path, QByteArrayView bytes, QString& e
     return true;
 }
 
+QString writeTemporaryFile(const QString& folder, QByteArrayView bytes, QString& error) {
+    QTemporaryFile temporary(folder + QLatin1Char('/') + kTemporaryPattern);
+    if (!temporary.open()) {
+        error = temporary.errorString();
+        return QString();
+    }
+    if (!writeThrough(temporary, bytes, Durability::OnDisk, error))
+        return QString();
+    takePermissions(temporary, QString());
+    temporary.setAutoRemove(false);
+    return temporary.fileName();
+}
+
 void removeLeftoverTemporaryFiles(const QString& folder) {
     const QDateTime aMinuteAgo = QDateTime::currentDateTimeUtc().addSecs(-60);
     const QDir dir(folder);
@@ -150,5 +164,7 @@ bool AtomicTextFile::commit() {
 
 void informWriteFailure(UserMessages& messages, const QString& path, const QString& description) {
     const FileError error(path, FileError::WriteFailed, description);
-    messages.inform(error.title(), error.message());
+    messages.inform(error.title(), translate(QStringLiteral("ERROR_MESSAGE_FILE_PART_1")) + path +
+                                       translate(QStringLiteral("ERROR_MESSAGE_SAVE_PART_2")) + QStringLiteral("\n\n") +
+                                       errorDetails(error.source(), error.number(), description));
 }

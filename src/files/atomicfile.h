@@ -19,6 +19,11 @@ enum class Durability { OnDisk, Written };
 bool replaceFileAtomically(const QString& path, QByteArrayView bytes, QString& error,
                            Durability durability = Durability::OnDisk);
 
+// Writes `bytes` to a new temporary file in `folder` (named as replaceFileAtomically names its temporary files,
+// so a cut-off run leaves nothing the chooser lists), flushed to the disk, with the usual permissions. Its path,
+// for the caller to rename or remove; the empty text with `error` when it could not be written whole.
+QString writeTemporaryFile(const QString& folder, QByteArrayView bytes, QString& error);
+
 // The file a path stands for: a symbolic link's final target, else the path itself.
 QString fileBehind(const QString& path);
 
@@ -54,5 +59,6 @@ private:
     QString m_error;
 };
 
-// Tells the user that writing `path` failed, in the program's file error box; the program goes on.
+// Tells the user that `path` could not be saved and the system's reason (`description`), in the program's file
+// error box; the program goes on.
 void informWriteFailure(UserMessages& messages, const QString& path, const QString& description);

@@ -1,5 +1,7 @@
 #include "files/backups.h"
 
+#include "files/atomicfile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,14 @@ QString freeName(const QDir& folder, const QString& fileName) {
         stamp = stamp.addMSecs(1);
     } while (folder.exists(name));
     return name;
+}
+
+bool makeFolder(const QString& path, QString& error) {
+    std::error_code failure;
+    std::filesystem::create_directories(nativePath(path), failure);
+    if (failure)
+        error = QStringLiteral("Cannot create the folder %1 (%2)").arg(path, QString::fromStdString(failure.message()));
+    return !failure;
 }
 
 // The file is always replaced by a new one, never changed in place, so a second name for it keeps the old
@@ -82,12 +92,8 @@ bool keepBackup(const QString& path, QString& error, int keep) {
     if (!file.exists())
         return true;
     const QString folderPath = file.absolutePath() + QStringLiteral("/backups");
-    std::error_code failure;
-    std::filesystem::create_directories(nativePath(folderPath), failure);
-    if (failure) {
-        error = QStringLiteral("Cannot create the folder %1 (%2)").arg(folderPath, QString::fromStdString(failure.message()));
+    if (!makeFolder(folderPath, error))
         return false;
-    }
     const QDir folder(folderPath);
     const QString copy = freeName(folder, file.fileName());
     if (!linkOrCopy(path, folder.filePath(copy), error))
@@ -98,4 +104,22 @@ bool keepBackup(const QString& path, QString& error, int keep) {
         if (name != copy && !kept.contains(name))
             QFile::remove(folder.filePath(name));
     return true;
+}
+
+void informMissingBackup(UserMessages& messages, const QString& path, const QString& reason) {
+    static QSet<QString> told;
+    if (told.contains(path))
+        return;
+    told.insert(path);
+    informWriteFailure(messages, QFileInfo(path).absolutePath() + QStringLiteral("/backups"),
+                       QStringLiteral("The file was saved without a backup: %1").arg(reason));
+}
+
+QString makeSetAsideFolder(const QString& folder, const QString& why, QString& error) {
+    const QString backups = folder + QStringLiteral("/backups");
+    if (!makeFolder(backups, error))
+        return QString();
+    const QDir parent(backups);
+    const QString path = parent.filePath(freeName(parent, why));
+    return makeFolder(path, error) ? path : QString();
 }

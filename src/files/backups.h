@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class UserMessages;
+
 // Keeps a copy of the file at `path` in the folder backups/ beside it before the file is replaced. The copy is
 // named by the moment of the save, then the file's own name (20260131-142501123_cbk_user2.dat), so the copies
 // sort by the order of the saves whatever dates the file itself carries; when that name is taken (two saves in
@@ -16,3 +18,12 @@ bool keepBackup(const QString& path, QString& error, int keep = 10);
 // newest, and of older ones the newest copy of each of the last 31 days and of each of the last 12 months
 // before `now` (UTC). So a file has at most keep + 43 copies, whatever the number of saves.
 QStringList keptBackups(const QStringList& oldestFirst, const QDateTime& now, int keep = 10);
+
+// Tells once per run and file that `path` was saved without a backup, and why.
+void informMissingBackup(UserMessages& messages, const QString& path, const QString& reason);
+
+// A new, empty folder in backups/ of `folder` for files taken out of it whole (a deleted collection, the
+// collections a copy replaced), named by the moment and `why` (20260131-142501123_deleted), so that it sorts
+// among the backups and no rotation of single files' copies ever removes it. The empty text with `error` when
+// it cannot be made.
+QString makeSetAsideFolder(const QString& folder, const QString& why, QString& error);

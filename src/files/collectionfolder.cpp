@@ -1,13 +1,19 @@
 #include "files/collectionfolder.h"
 
 #include "core/language.h"
+#include "files/atomicfile.h"
+#include "files/backups.h"
+#include "files/fileerror.h"
 #include "files/linetokens.h"
 #include "files/textfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 namespace {
 const QLatin1String kPrefix("cbk_user");
@@ -22,7 +28,6 @@ QStringList matching(const QString& folder, const QString& pattern) {
 }
 
 QString notFound(const QString& name) { return QStringLiteral("File not found (%1)").arg(name); }
-QString permissionDenied(const QString& name) { return QStringLiteral("Permission denied (%1)").arg(name); }
 
 bool isUserGuide(const QString& fileName) {
     return fileName == QLatin1String("cbk_user_guide.pdf") || fileName == QLatin1String("cbk_user_guide_es.pdf");
@@ -120,41 +125,195 @@ QVector<CollectionEntry> listCollections(const QString& folder, QString* newest)
     return entries;
 }
 
-QString removeCollectionSet(const QString& folder, bool withNotes) {
-    QStringList doomed = matching(folder, kCollectionPattern);
-    if (withNotes)
-        doomed += matching(folder, kNotesPattern);
-    if (doomed.isEmpty())
-        return notFound(kCollectionPattern);
-    for (const QString& name : doomed)
-        if (!QFile::remove(folder + QLatin1Char('/') + name))
-            return permissionDenied(name);
+bool isSameFolder(const QString& first, const QString& second) {
+    const auto real = [](const QString& path) {
+        const QFileInfo info(path);
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    };
+    return real(first) == real(second);
+}
+
+namespace {
+
+std::filesystem::path nativePath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
+QString failedWith(const QString& reason, const QString& name) { return QStringLiteral("%1 (%2)").arg(reason, name); }
+
+// Moves the files `names` from `from` into `to`, keeping their names (a symbolic link moves as the link). When
+// one cannot be moved, those already moved go back, so that either all moved or none did; `error` says why.
+bool moveFiles(const QString& from, const QStringList& names, const QString& to, QString& error) {
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        std::error_code failure;
+        std::filesystem::rename(nativePath(from + QLatin1Char('/') + names[i]),
+                                nativePath(to + QLatin1Char('/') + names[i]), failure);
+        if (!failure)
+            continue;
+        error = failedWith(QString::fromStdString(failure.message()), names[i]);
+        for (qsizetype j = 0; j < i; ++j)
+            std::filesystem::rename(nativePath(to + QLatin1Char('/') + names[j]),
+                                    nativePath(from + QLatin1Char('/') + names[j]), failure);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> readWhole(const QString& path, QString& error) {
+    QFile file(path);
+    if (QFileInfo(path).isDir()) {
+        error = QString::fromStdString(std::generic_category().message(EISDIR));
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// A copy of the file `source` under a temporary name in `folder`, read back and found equal to it byte by
+// byte; the empty text with `error` when it could not be made whole (nothing is left behind then).
+QString checkedCopy(const QString& source, const QString& folder, QString& error) {
+    const std::optional<QByteArray> bytes = readWhole(source, error);
+    if (!bytes)
+        return QString();
+    const QString copy = writeTemporaryFile(folder, *bytes, error);
+    if (copy.isEmpty())
+        return QString();
+    const std::optional<QByteArray> written = readWhole(copy, error);
+    if (written && *written == *bytes)
+        return copy;
+    if (written)
+        error = QStringLiteral("The copy differs from the original");
+    QFile::remove(copy);
     return QString();
 }
 
-QString copyCollectionSet(const QString& source, const QString& target, bool withNotes) {
-    QStringList names = matching(source, kCollectionPattern);
+struct StagedCopies {
+    QStringList names;
+    QStringList temporaries;
+    void discard() const {
+        for (const QString& temporary : temporaries)
+            QFile::remove(temporary);
+    }
+};
+
+// Every file `names` of `source` copied and checked into `target`, or none (the failure names the file).
+std::optional<StagedCopies> stageCopies(const QString& source, const QString& target, const QStringList& names,
+                                        QString& failure) {
+    StagedCopies staged;
+    for (const QString& name : names) {
+        QString error;
+        const QString copy = checkedCopy(source + QLatin1Char('/') + name, target, error);
+        if (copy.isEmpty()) {
+            staged.discard();
+            failure = failedWith(error, name);
+            return std::nullopt;
+        }
+        staged.names.append(name);
+        staged.temporaries.append(copy);
+    }
+    return staged;
+}
+
+// The files of `target` that the copies displace: those of the same names, and when `replacing` every
+// collection file and country notes file there.
+QStringList displacedFiles(const QString& target, const QStringList& incoming, bool replacing) {
+    QStringList displaced;
+    const QDir folder(target);
+    for (const QString& name : incoming)
+        if (QFileInfo(folder.filePath(name)).exists() || QFileInfo(folder.filePath(name)).isSymLink())
+            displaced.append(name);
+    if (replacing)
+        for (const QString& name : matching(target, kCollectionPattern) + matching(target, kNotesPattern))
+            if (!displaced.contains(name))
+                displaced.append(name);
+    return displaced;
+}
+
+// Moves `names` of `folder` into a new folder of backups/ (`change.setAside`); false with the failure told.
+bool setAside(const QString& folder, const QStringList& names, const QString& why, FolderChange& change) {
     if (names.isEmpty())
-        return notFound(kCollectionPattern);
+        return true;
+    QString error;
+    const QString aside = makeSetAsideFolder(folder, why, error);
+    if (aside.isEmpty() || !moveFiles(folder, names, aside, error)) {
+        if (!aside.isEmpty())
+            QDir().rmdir(aside);
+        change.failure = error;
+        change.number = FileError::WriteFailed;
+        return false;
+    }
+    change.setAside = aside;
+    change.changed = true;
+    return true;
+}
+
+// The checked copies take their names in `target`.
+void commitCopies(const StagedCopies& staged, const QString& target, FolderChange& change) {
+    for (qsizetype i = 0; i < staged.names.size(); ++i) {
+        std::error_code failure;
+        std::filesystem::rename(nativePath(staged.temporaries[i]),
+                                nativePath(target + QLatin1Char('/') + staged.names[i]), failure);
+        if (failure) {
+            change.failure = failedWith(QString::fromStdString(failure.message()), staged.names[i]);
+            change.number = FileError::WriteFailed;
+            for (qsizetype j = i; j < staged.names.size(); ++j)
+                QFile::remove(staged.temporaries[j]);
+            return;
+        }
+        change.changed = true;
+    }
+}
+
+} // namespace
+
+FolderChange copyCollectionSet(const QString& source, const QString& target, bool withNotes, bool replacing) {
+    FolderChange change;
+    QStringList names = matching(source, kCollectionPattern);
+    if (names.isEmpty()) {
+        change.failure = notFound(kCollectionPattern);
+        change.number = FileError::FileNotFound;
+        return change;
+    }
     if (withNotes)
         names += matching(source, kNotesPattern);
-    for (const QString& name : names) {
-        const QString to = target + QLatin1Char('/') + name;
-        QFile::remove(to);
-        if (!QFile::copy(source + QLatin1Char('/') + name, to))
-            return permissionDenied(name);
+    const std::optional<StagedCopies> staged = stageCopies(source, target, names, change.failure);
+    if (!staged) {
+        change.number = FileError::WriteFailed;
+        return change;
     }
-    return QString();
+    if (!setAside(target, displacedFiles(target, names, replacing), QStringLiteral("replaced"), change)) {
+        staged->discard();
+        return change;
+    }
+    commitCopies(*staged, target, change);
+    return change;
 }
 
-QString deleteCollection(const QString& folder, const QString& fileName, const QString& userNumberString) {
+FolderChange deleteCollection(const QString& folder, const QString& fileName, const QString& userNumberString) {
+    QStringList names{fileName};
     for (int i = 0; i <= 30; ++i)
-        QFile::remove(folder + QStringLiteral("/country_notes_") + userNumberString + QString::number(i) +
-                      QStringLiteral(".rtf"));
-    QFile::remove(folder + QStringLiteral("/general_notes_") + userNumberString + QStringLiteral("0.rtf"));
-    if (!QFile::remove(folder + QLatin1Char('/') + fileName))
-        return notFound(fileName);
-    return QString();
+        names.append(QStringLiteral("country_notes_") + userNumberString + QString::number(i) + QStringLiteral(".rtf"));
+    names.append(QStringLiteral("general_notes_") + userNumberString + QStringLiteral("0.rtf"));
+    const QDir dir(folder);
+    QStringList present;
+    for (const QString& name : names)
+        if (QFileInfo(dir.filePath(name)).exists() || QFileInfo(dir.filePath(name)).isSymLink())
+            present.append(name);
+    FolderChange change;
+    if (!present.contains(fileName)) {
+        change.failure = notFound(fileName);
+        change.number = FileError::FileNotFound;
+    } else {
+        setAside(folder, present, QStringLiteral("deleted"), change);
+    }
+    return change;
 }
 
 bool subdirectoryExists(QString& path, const QString& name) {

@@ -42,18 +42,33 @@ struct CollectionEntry {
 // modified strictly latest (the first of equal times).
 QVector<CollectionEntry> listCollections(const QString& folder, QString* newest);
 
-// Folder work on collection sets. Each returns the empty text when it worked, else the description of the
-// first failure for the error box ("File not found (cbk_user*.dat)", "Permission denied (<file name>)").
+// Whether two spellings name the same folder (a trailing slash, a ".." segment, a symbolic link): their real
+// paths are compared, or their cleaned absolute paths where a folder does not exist.
+bool isSameFolder(const QString& first, const QString& second);
 
-// Removes the collection files of `folder`, and with `withNotes` the country notes too, before a copy replaces
-// them. A folder without collection files is a failure.
-QString removeCollectionSet(const QString& folder, bool withNotes);
-// Copies the collection files of `source`, and with `withNotes` the country notes too, into `target`,
-// replacing files of the same name. A source without collection files is a failure.
-QString copyCollectionSet(const QString& source, const QString& target, bool withNotes);
-// Deletes one collection file with its notes: the country notes of its user number (`userNumberString`,
-// 0..30 each) and its general notes, so that a later collection of the same number starts without them.
-QString deleteCollection(const QString& folder, const QString& fileName, const QString& userNumberString);
+// Folder work on collection sets. Nothing is deleted: every file that is displaced goes into a folder of its
+// own under backups/, named by the time, from where it can be moved back.
+struct FolderChange {
+    // Empty when it worked, else the first failure with the system's reason ("No space left on device
+    // (cbk_user2.dat)").
+    QString failure;
+    // Its error number: 53 when there was nothing to copy or move, else 75 (FileError's numbers).
+    int number = 0;
+    // Where displaced files went; empty when none was displaced.
+    QString setAside;
+    // Whether files in the folder changed even though it failed.
+    bool changed = false;
+};
+
+// Copies the collection files of `source`, and with `withNotes` its country notes, into `target`. Each file is
+// copied under a temporary name first and compared byte by byte with its source; only when every copy is whole
+// are the files of `target` that they replace (and with `replacing` all its collection files and country notes)
+// set aside into backups/, and the copies take their names. A source without collection files is a failure.
+FolderChange copyCollectionSet(const QString& source, const QString& target, bool withNotes, bool replacing);
+// Sets one collection file aside with its notes: the country notes of its user number (`userNumberString`,
+// 0..30 each) and its general notes, so that a later collection of the same number starts without them. Either
+// all of them move or none does.
+FolderChange deleteCollection(const QString& folder, const QString& fileName, const QString& userNumberString);
 
 // Appends "/" to path when missing (the caller's text changes), then whether a directory named exactly
 // `name` (same letter case) lies directly in it.

@@ -14,7 +14,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 void loadData(Data& data, const QString& path, CatalogueLoadObserver& observer) {
     CatalogueReader(data, path, observer).read();
@@ -39,16 +38,6 @@ qint16 loadUserData(Data& data, const QString& path, CollectionLoadObserver& obs
 }
 
 namespace {
-
-// A collection saved without a backup is told once per run and file, not at every save.
-void informMissingBackup(UserMessages& messages, const QString& path, const QString& reason) {
-    static QSet<QString> told;
-    if (told.contains(path))
-        return;
-    told.insert(path);
-    informWriteFailure(messages, QFileInfo(path).absolutePath() + QStringLiteral("/backups"),
-                       QStringLiteral("The collection was saved without a backup: %1").arg(reason));
-}
 
 // The bytes of a collection without its line of the save's date.
 QByteArray withoutSaveDate(QByteArrayView bytes) {

@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <system_error>
 
 QString countryNotesPath(const Data& data, int storageIndex) {
     return data.dataPath() + QStringLiteral("/country_notes_") + data.getUserNumberString() +
@@ -50,8 +52,13 @@ std::optional<QByteArray> NotesStore::load(const QString& path) {
     QFile file(path);
     if (!file.exists())
         return QByteArray();
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        markBroken(path, file.errorString().isEmpty() ? QStringLiteral("Not a file") : file.errorString());
+    if (!QFileInfo(path).isFile()) {
+        markBroken(path, QFileInfo(path).isDir() ? QString::fromStdString(std::generic_category().message(EISDIR))
+                                                 : QStringLiteral("Not a regular file"));
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        markBroken(path, file.errorString());
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
@@ -71,9 +78,12 @@ bool NotesStore::save(const QString& path, const QByteArray& rtf) {
         return false;
     QString error;
     QString backupError;
-    keepBackup(fileBehind(path), backupError);
-    if (replaceFileAtomically(path, rtf, error))
-        return true;
-    informWriteFailure(m_messages, path, error);
-    return false;
+    const bool backedUp = keepBackup(fileBehind(path), backupError);
+    if (!replaceFileAtomically(path, rtf, error)) {
+        informWriteFailure(m_messages, path, error);
+        return false;
+    }
+    if (!backedUp)
+        informMissingBackup(m_messages, path, backupError);
+    return true;
 }

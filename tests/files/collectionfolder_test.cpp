@@ -1,10 +1,12 @@
 #include "core/language.h"
 #include "files/collectionfolder.h"
-#include "support/recorder.h"
+#include "support/collectiontesting.h"
 #include "support/guards.h"
+#include "support/recorder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -69,6 +71,70 @@ TEST(CollectionFolder, SubdirectoryExistsAppendsTheSlashAndComparesCase) {
     EXPECT_EQ(path, dir.path() + QLatin1Char('/'));
     EXPECT_FALSE(subdirectoryExists(path, QStringLiteral("Reports")));
     EXPECT_FALSE(subdirectoryExists(path, QStringLiteral("..")));
+}
+
+TEST(CollectionFolder, TheSameFolderWhateverItsSpelling) {
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("data"));
+    QDir(dir.path()).mkpath(QStringLiteral("data/sub"));
+    QDir(dir.path()).mkdir(QStringLiteral("other"));
+    ASSERT_TRUE(QFile::link(data, dir.filePath(QStringLiteral("link"))));
+    struct Case { QString spelling; bool same; };
+    const Case cases[] = {
+        {data, true},
+        {data + QLatin1Char('/'), true},
+        {data + QStringLiteral("/sub/.."), true},
+        {data + QStringLiteral("/./"), true},
+        {dir.filePath(QStringLiteral("link")), true},
+        {dir.filePath(QStringLiteral("link/")), true},
+        {dir.filePath(QStringLiteral("other")), false},
+        {data + QStringLiteral("/sub"), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isSameFolder(c.spelling, data), c.same) << c.spelling.toStdString();
+        EXPECT_EQ(isSameFolder(data, c.spelling), c.same) << c.spelling.toStdString();
+    }
+    EXPECT_TRUE(isSameFolder(dir.filePath(QStringLiteral("gone/")), dir.filePath(QStringLiteral("gone"))))
+        << "a folder that does not exist compares by its cleaned path";
+}
+
+// Copying into a folder with collections: nothing there moves until every copy is whole; then what the copies
+// replace lies in backups/, byte for byte.
+TEST(CollectionFolder, ACopyIsCheckedBeforeTheTargetChangesAndReplacesNothingForGood) {
+    ScratchFolder folder;
+    QDir(folder.dir.path()).mkdir(QStringLiteral("old"));
+    QDir(folder.dir.path()).mkdir(QStringLiteral("new"));
+    const QByteArray large(200000, 'x');
+    folder.write(QStringLiteral("old/cbk_user.dat"), large);
+    folder.write(QStringLiteral("old/country_notes_1.rtf"), "{\\rtf1 ours}");
+    folder.write(QStringLiteral("new/cbk_user.dat"), "theirs");
+    folder.write(QStringLiteral("new/cbk_user5.dat"), "five");
+    folder.write(QStringLiteral("new/country_notes_1.rtf"), "{\\rtf1 theirs}");
+    const QStringList before = folder.entries(QStringLiteral("new"));
+    const QString source = folder.path(QStringLiteral("old"));
+    const QString target = folder.path(QStringLiteral("new"));
+    {
+        FileSizeLimit limit(4096);
+        const FolderChange failed = copyCollectionSet(source, target, true, true);
+        EXPECT_TRUE(failed.failure.contains(QStringLiteral("cbk_user.dat"))) << failed.failure.toStdString();
+        EXPECT_FALSE(failed.changed);
+        EXPECT_TRUE(failed.setAside.isEmpty());
+    }
+    EXPECT_EQ(folder.entries(QStringLiteral("new")), before) << "no temporary file stays, nothing moved";
+    EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("new/backups"))));
+    EXPECT_EQ(folder.read(QStringLiteral("new/cbk_user.dat")), QByteArray("theirs"));
+
+    const FolderChange change = copyCollectionSet(source, target, true, true);
+    ASSERT_TRUE(change.failure.isEmpty()) << change.failure.toStdString();
+    EXPECT_EQ(folder.entries(QStringLiteral("new")),
+              (QStringList{QStringLiteral("cbk_user.dat"), QStringLiteral("country_notes_1.rtf")}));
+    EXPECT_EQ(folder.read(QStringLiteral("new/cbk_user.dat")), large);
+    EXPECT_EQ(QFileInfo(change.setAside).absolutePath(), folder.path(QStringLiteral("new/backups")));
+    const QString aside = QStringLiteral("new/backups/") + QFileInfo(change.setAside).fileName() + QLatin1Char('/');
+    EXPECT_EQ(folder.read(aside + QStringLiteral("cbk_user.dat")), QByteArray("theirs"));
+    EXPECT_EQ(folder.read(aside + QStringLiteral("cbk_user5.dat")), QByteArray("five"));
+    EXPECT_EQ(folder.read(aside + QStringLiteral("country_notes_1.rtf")), QByteArray("{\\rtf1 theirs}"));
+    EXPECT_EQ(folder.read(QStringLiteral("old/cbk_user.dat")), large) << "the source keeps its files";
 }
 
 } // namespace

@@ -8,9 +8,13 @@
 #include "support/recorder.h"
 
 #include <QDir>
+#include <cerrno>
+#include <system_error>
 #include <gtest/gtest.h>
 
 namespace {
+
+QString systemReason(int number) { return QString::fromStdString(std::generic_category().message(number)); }
 
 struct NotesStoreTest : ::testing::Test {
     Recorder messages;
@@ -66,6 +70,7 @@ TEST_F(NotesStoreTest, ABrokenFileIsToldOnceAndNeverSavedOver) {
     }
     ASSERT_EQ(messages.messages.size(), 2) << "each broken file is told once";
     EXPECT_TRUE(messages.messages[0].text.contains(broken));
+    EXPECT_TRUE(messages.messages[1].text.contains(systemReason(EISDIR))) << messages.messages[1].text.toStdString();
     EXPECT_EQ(folder.read(QStringLiteral("country_notes_1.rtf")), cut);
     EXPECT_TRUE(folder.entries(QStringLiteral("backups")).isEmpty());
 }
@@ -80,8 +85,21 @@ TEST_F(NotesStoreTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(folder.read(QStringLiteral("general_notes_0.rtf")), QByteArray("{\\rtf1 old}"));
     ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_TRUE(messages.messages[0].text.contains(path));
+    EXPECT_TRUE(messages.messages[0].text.contains(systemReason(EFBIG))) << messages.messages[0].text.toStdString();
     EXPECT_FALSE(store.isBroken(path)) << "the next save tries again";
     EXPECT_TRUE(store.save(path, "{\\rtf1 new}"));
+}
+
+TEST_F(NotesStoreTest, ASaveThatCouldKeepNoBackupSavesAndTellsWhyOnce) {
+    const QString path = folder.path(QStringLiteral("country_notes_4.rtf"));
+    ASSERT_TRUE(store.save(path, "{\\rtf1 first}"));
+    folder.write(QStringLiteral("backups"), "a file where the folder should be");
+    EXPECT_TRUE(store.save(path, "{\\rtf1 second}"));
+    EXPECT_TRUE(store.save(path, "{\\rtf1 third}"));
+    EXPECT_EQ(folder.read(QStringLiteral("country_notes_4.rtf")), QByteArray("{\\rtf1 third}"));
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages[0].text.contains(folder.path(QStringLiteral("backups"))));
+    EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("saved without a backup")));
 }
 
 } // namespace

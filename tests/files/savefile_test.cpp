@@ -49,7 +49,7 @@ TEST_F(SaveTest, AFailedSaveLeavesTheOldFileAsItWas) {
     ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_EQ(messages.messages[0].title, translate(QStringLiteral("ERROR_OCCURRED")));
     EXPECT_TRUE(messages.messages[0].text.startsWith(QStringLiteral("Die Datei ") + path +
-                                                     QStringLiteral(" ist fehlerhaft.\n\n(Coinbrook / 75 / ")))
+                                                     QStringLiteral(" konnte nicht gespeichert werden.\n\n(Coinbrook / 75 / ")))
         << messages.messages[0].text.toStdString();
 
     EXPECT_TRUE(saveUserData(data, path, messages)) << "without the limit the save works again";

@@ -26,7 +26,7 @@ struct OptionsTest : ::testing::Test {
         setSecondLanguage(0);
     }
     template <class Control> Control& find(const char* name) { return control<Control>(*window, name); }
-    void open() { window = std::make_unique<frmOptions>(session, std::function<void(const QString&)>()); }
+    void open() { window = std::make_unique<frmOptions>(session, std::function<bool(const QString&)>()); }
     // Works every kind of control once.
     void changeEverything() {
         find<QRadioButton>("rabStandard").setChecked(true);

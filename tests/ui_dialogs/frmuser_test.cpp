@@ -83,7 +83,7 @@ TEST_F(ChooserTest, SeveralCollectionsAlwaysShowTheChooserWithTheNewestSelected)
     EXPECT_EQ(mainOpened, 1);
 }
 
-TEST_F(ChooserTest, DeleteRemovesTheCollectionsNotesOnly) {
+TEST_F(ChooserTest, DeleteSetsTheCollectionAndItsNotesAsideIntoBackups) {
     writeCollection(QStringLiteral("cbk_user.dat"), "LAN 1\r\nUSE Anna\r\n", 100);
     writeCollection(QStringLiteral("cbk_user2.dat"), "LAN 1\r\nUSE Bert\r\n", 10);
     for (const char* name : {"country_notes_2_0.rtf", "country_notes_2_30.rtf", "country_notes_2_31.rtf",
@@ -94,15 +94,24 @@ TEST_F(ChooserTest, DeleteRemovesTheCollectionsNotesOnly) {
     button("cmdDelete").click();
     EXPECT_TRUE(exists(QStringLiteral("cbk_user2.dat")));
 
+    messageBox::clearShownBoxes();
     messageBox::queueAnswer(messageBox::Answer::Ok);
     button("cmdDelete").click();
-    EXPECT_EQ(messageBox::shownBoxes().last().text, QStringLiteral("*missing translation*Bert*missing translation*"));
-    EXPECT_FALSE(exists(QStringLiteral("cbk_user2.dat")));
-    EXPECT_FALSE(exists(QStringLiteral("country_notes_2_0.rtf")));
-    EXPECT_FALSE(exists(QStringLiteral("country_notes_2_30.rtf")));
+    ASSERT_EQ(messageBox::shownBoxes().size(), 2);
+    EXPECT_EQ(messageBox::shownBoxes()[0].text, QStringLiteral("*missing translation*Bert*missing translation*"));
+    const QStringList aside = QDir(dir.filePath(QStringLiteral("backups"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(aside[0].endsWith(QStringLiteral("_deleted")));
+    const QString where = QStringLiteral("backups/") + aside[0] + QLatin1Char('/');
+    EXPECT_TRUE(messageBox::shownBoxes()[1].text.contains(dir.filePath(where.chopped(1))))
+        << "the collector is told where the collection went";
+    for (const char* name : {"cbk_user2.dat", "country_notes_2_0.rtf", "country_notes_2_30.rtf", "general_notes_2_0.rtf"}) {
+        EXPECT_FALSE(exists(QString::fromLatin1(name))) << name;
+        EXPECT_TRUE(exists(where + QString::fromLatin1(name))) << "kept to be restored: " << name;
+    }
+    EXPECT_EQ(QFile(dir.filePath(where + QStringLiteral("cbk_user2.dat"))).size(), 17) << "the collection whole";
     EXPECT_TRUE(exists(QStringLiteral("country_notes_2_31.rtf")));
     EXPECT_TRUE(exists(QStringLiteral("country_notes_5.rtf")));
-    EXPECT_FALSE(exists(QStringLiteral("general_notes_2_0.rtf")));
     EXPECT_TRUE(exists(QStringLiteral("general_notes_0.rtf")));
     EXPECT_EQ(list().count(), 1);
     EXPECT_TRUE(display().isVisibleTo(&chooser)) << "one left: the box shows again";
@@ -112,6 +121,21 @@ TEST_F(ChooserTest, DeleteRemovesTheCollectionsNotesOnly) {
     EXPECT_EQ(list().count(), 0);
     EXPECT_FALSE(button("cmdOK").isEnabled());
     EXPECT_FALSE(button("cmdDelete").isEnabled());
+}
+
+TEST_F(ChooserTest, ADeleteThatCannotKeepTheCollectionDeletesNothing) {
+    writeCollection(QStringLiteral("cbk_user.dat"), "LAN 1\r\nUSE Anna\r\n", 100);
+    writeCollection(QStringLiteral("cbk_user2.dat"), "LAN 1\r\nUSE Bert\r\n", 10);
+    touch(QStringLiteral("country_notes_2_0.rtf"));
+    touch(QStringLiteral("backups"));
+    chooser.setUp();
+    messageBox::queueAnswer(messageBox::Answer::Ok);
+    button("cmdDelete").click();
+    EXPECT_TRUE(exists(QStringLiteral("cbk_user2.dat")));
+    EXPECT_TRUE(exists(QStringLiteral("country_notes_2_0.rtf")));
+    EXPECT_EQ(list().count(), 2) << "the entry stays";
+    EXPECT_TRUE(messageBox::shownBoxes().last().text.contains(QStringLiteral("(frmUser / 75 / ")))
+        << messageBox::shownBoxes().last().text.toStdString();
 }
 
 TEST_F(ChooserTest, AFileWithoutANumberCannotBeOpenedNorCounted) {

@@ -7,6 +7,7 @@
 #include "ui/main/pages/countrypage.h"
 #include "ui/main/tabicons.h"
 #include "ui/controls/tabstrip.h"
+#include "ui/dialogs/frmdatapath.h"
 #include "ui/dialogs/frmuser.h"
 #include "ui/main/frmmain.h"
 #include "ui_main/startupfixture.h"
@@ -278,6 +279,54 @@ TEST_F(OptionsWindowTest, ANewCollectionPlacesTheCountriesItHasNeverSeen) {
     EXPECT_FALSE(dialogRunner::dialogsRun().contains(QStringLiteral("frmCountries"))) << "every country is known now";
     EXPECT_EQ(session->data.getNumberOfVisibleCountries(), shown);
     startUp->mainWindow()->close();
+}
+
+// The data folder window's copy question answered No: what the options window shows is saved with the collection
+// into the current folder, the folder switches and the program ends at once. When that save fails, nothing
+// switches and the program goes on.
+TEST_F(OptionsWindowTest, NoToTheCopyQuestionSavesEverythingShownAndEnds) {
+    const QString other = dir.filePath(QStringLiteral("other"));
+    QDir(dir.path()).mkdir(QStringLiteral("other"));
+    QFile theirs(other + QStringLiteral("/cbk_user7.dat"));
+    ASSERT_TRUE(theirs.open(QIODevice::WriteOnly));
+    theirs.write("theirs");
+    theirs.close();
+    for (const bool saveFails : {true, false}) {
+        SCOPED_TRACE(saveFails ? "the save fails" : "the save works");
+        const QString name = saveFails ? QStringLiteral("Anna") : QStringLiteral("Bert");
+        if (!inData(QStringLiteral("cbk_user.dat")))
+            acceptNextDialog();
+        ASSERT_TRUE(start());
+        if (saveFails)
+            QDir(dataPath()).mkdir(QStringLiteral("cbk_user.dat"));
+        inOptions([&](QDialog& options) {
+            in<QLineEdit>(options, "txtUserName")->setText(name);
+            dialogRunner::queueAnswer([&](QDialog& window) {
+                static_cast<frmDataPath&>(window).selectDirectory(other);
+                messageBox::queueAnswer(messageBox::Answer::No);
+                in<QPushButton>(window, "cmdOK")->click();
+                EXPECT_EQ(window.result(), saveFails ? 0 : int(QDialog::Accepted));
+                if (saveFails)
+                    in<QPushButton>(window, "cmdCancel")->click();
+            });
+            in<QPushButton>(options, "cmdDataPath")->click();
+            EXPECT_EQ(options.result(), QDialog::Accepted) << "the options window ends with what it showed taken";
+        });
+        EXPECT_EQ(session->data.userName(), name);
+        EXPECT_EQ(bytesOf(other + QStringLiteral("/cbk_user7.dat")), QByteArray("theirs"));
+        EXPECT_FALSE(QFile::exists(other + QStringLiteral("/cbk_user.dat"))) << "nothing is copied";
+        if (saveFails) {
+            EXPECT_TRUE(startUp->mainWindow()->isVisible());
+            EXPECT_EQ(session->data.dataPath(), dataPath());
+            EXPECT_FALSE(bytesOf(settingsPath).contains(other.toUtf8()));
+            QDir(dataPath()).rmdir(QStringLiteral("cbk_user.dat"));
+            startUp->mainWindow()->close();
+            continue;
+        }
+        EXPECT_FALSE(startUp->mainWindow()->isVisible()) << "the program ends";
+        EXPECT_TRUE(bytesOf(dataPath() + QStringLiteral("/cbk_user.dat")).contains("\r\nUSE Bert\r\n"));
+        EXPECT_TRUE(bytesOf(settingsPath).contains("DPA " + other.toUtf8()));
+    }
 }
 
 } // namespace

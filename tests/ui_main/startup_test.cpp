@@ -4,6 +4,9 @@
 #include "ui_main/startupfixture.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
+#include <cerrno>
+#include <system_error>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -121,6 +124,70 @@ TEST_F(StartUpTest, ABrokenCatalogueEndsTheStartWithTheFileMessage) {
     ASSERT_FALSE(messageBox::shownBoxes().isEmpty());
     EXPECT_TRUE(messageBox::shownBoxes().last().text.contains(program.filePath(QStringLiteral("data/cbk_static.dat"))));
     EXPECT_FALSE(inData(QStringLiteral("cbk_user.dat")));
+}
+
+// A folder in the collection file's place: the save at the end fails, the window stays open and the collector
+// decides; nothing goes on as if the collection were saved.
+struct FailedSaveTest : StartUpFixture {
+    void SetUp() override {
+        StartUpFixture::SetUp();
+        acceptNextDialog();
+        ASSERT_TRUE(start());
+        main = startUp->mainWindow();
+        session->data.setUserName(QStringLiteral("Anna"));
+        QDir(dataPath()).mkdir(QStringLiteral("cbk_user.dat"));
+        messageBox::clearShownBoxes();
+    }
+    int questionsAsked() const {
+        int asked = 0;
+        for (const messageBox::Shown& box : messageBox::shownBoxes())
+            asked += box.buttons == messageBox::Buttons::Choices ? 1 : 0;
+        return asked;
+    }
+    static QByteArray bytesOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static constexpr int kRetry = 0, kSaveElsewhere = 1, kQuitWithoutSaving = 2, kCancel = 3;
+    PrintingTestMode fileDialogs;
+    frmMain* main = nullptr;
+};
+
+TEST_F(FailedSaveTest, TheCloseIsCancelledUntilTheCollectionIsSavedElsewhere) {
+    messageBox::queueChoice(kCancel);
+    EXPECT_FALSE(main->close());
+    EXPECT_TRUE(main->isVisible());
+    ASSERT_EQ(questionsAsked(), 1);
+    const messageBox::Shown& question = messageBox::shownBoxes().last();
+    EXPECT_EQ(question.choices.size(), 4);
+    EXPECT_TRUE(question.text.contains(dataPath() + QStringLiteral("/cbk_user.dat")));
+    EXPECT_TRUE(question.text.contains(QString::fromStdString(std::generic_category().message(EISDIR))))
+        << "the system's reason: " << question.text.toStdString();
+
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.dat"));
+    messageBox::queueChoice(kRetry);
+    messageBox::queueChoice(kSaveElsewhere);
+    printing::queueFileName(QString());
+    messageBox::queueChoice(kSaveElsewhere);
+    printing::queueFileName(elsewhere);
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(questionsAsked(), 4) << "a retry that fails and a cancelled file dialog ask again";
+    EXPECT_EQ(printing::windowsShown(), (QStringList{QStringLiteral("save"), QStringLiteral("save")}));
+    EXPECT_TRUE(bytesOf(elsewhere).contains("\r\nUSE Anna\r\n"));
+    EXPECT_TRUE(QFileInfo(dataPath() + QStringLiteral("/cbk_user.dat")).isDir());
+}
+
+TEST_F(FailedSaveTest, QuitWithoutSavingEndsAndTheSaveButtonSaysNotSaved) {
+    control<QPushButton>("cmdSave")->click();
+    ASSERT_EQ(messageBox::shownBoxes().size(), 1) << "one box for a failed save";
+    EXPECT_TRUE(messageBox::shownBoxes()[0].text.contains(QString::fromStdString(std::generic_category().message(EISDIR))));
+    EXPECT_TRUE(main->isVisible());
+
+    messageBox::queueChoice(kQuitWithoutSaving);
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(questionsAsked(), 1);
+    EXPECT_TRUE(printing::windowsShown().isEmpty());
+    EXPECT_TRUE(QFileInfo(dataPath() + QStringLiteral("/cbk_user.dat")).isDir());
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFileSystemModel>
 
-frmDataPath::frmDataPath(Session& session, std::function<void(const QString&)> saveAndSwitch, QWidget* parent)
+frmDataPath::frmDataPath(Session& session, SaveAndSwitch saveAndSwitch, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::frmDataPath>()), m_session(session),
       m_saveAndSwitch(std::move(saveAndSwitch)), m_model(new QFileSystemModel(this)) {
     m_ui->setupUi(this);
@@ -57,15 +57,18 @@ QString frmDataPath::selectedDirectory() const {
     return index.isValid() ? m_model->filePath(index) : m_ui->lblDataPath->text();
 }
 
+// The folders are compared by what they are, not how they are spelled: choosing the current folder again
+// under another spelling changes nothing.
 void frmDataPath::okClicked() {
     const QString target = m_ui->lblDataPath->text();
     const QString current = m_session.data.dataPath();
-    if (m_session.dataPathDialogMode != 1) {
-        m_session.data.setDataPath(target);
+    const int mode = m_session.dataPathDialogMode;
+    if (mode != 2 && isSameFolder(target, current)) {
         accept();
         return;
     }
-    if (target == current) {
+    if (mode != 1) {
+        m_session.data.setDataPath(target);
         accept();
         return;
     }
@@ -78,39 +81,42 @@ void frmDataPath::okClicked() {
         if (answer == messageBox::Answer::Cancel)
             return;
         if (answer == messageBox::Answer::No) {
-            if (m_saveAndSwitch)
-                m_saveAndSwitch(target);
-            accept();
+            if (m_saveAndSwitch && m_saveAndSwitch(target))
+                accept();
             return;
         }
-        if (!replaceCollections(target, inNew))
-            return;
     }
-    messageBox::show(translate(QStringLiteral("INITIALISE_NEW_DIRECTORY")),
+    copyCollections(current, target, inOld, inNew);
+}
+
+// Nothing of the chosen folder is deleted: what the copies replace is set aside into its backups/ and named.
+void frmDataPath::copyCollections(const QString& source, const QString& target, int inOld, int inNew) {
+    const QString title = translate(QStringLiteral("INITIALISE_NEW_DIRECTORY"));
+    messageBox::show(title,
                      translate(QStringLiteral("COPY_USER_DATA")) + QLatin1Char('\n') +
                          translate(QStringLiteral("LONG_PROCESS")),
                      messageBox::Buttons::Ok, messageBox::Answer::Ok, this);
-    if (!copyCollections(current, target, inOld))
+    const FolderChange change = copyCollectionSet(source, target, inOld == 2, inNew != 0);
+    if (!change.failure.isEmpty()) {
+        reportCopyError(change);
         return;
+    }
+    if (!change.setAside.isEmpty())
+        messageBox::show(title, translate(QStringLiteral("COLLECTIONS_SET_ASIDE")).replace(QLatin1Char('$'), change.setAside),
+                         messageBox::Buttons::Ok, messageBox::Answer::Ok, this);
     m_session.data.setDataPath(target);
     accept();
 }
 
-bool frmDataPath::replaceCollections(const QString& target, int found) {
-    const QString failure = removeCollectionSet(target, found == 2);
-    if (!failure.isEmpty())
-        reportCopyError(failure);
-    return failure.isEmpty();
-}
-
-bool frmDataPath::copyCollections(const QString& source, const QString& target, int found) {
-    const QString failure = copyCollectionSet(source, target, found == 2);
-    if (!failure.isEmpty())
-        reportCopyError(failure);
-    return failure.isEmpty();
-}
-
-void frmDataPath::reportCopyError(const QString& description) {
-    showErrorBox(QStringLiteral("COPY_ERROR_MESSAGE"), QStringLiteral("frmDataPath"), FileError::FileNotFound, description,
-                 this);
+void frmDataPath::reportCopyError(const FolderChange& change) {
+    const QString source = QStringLiteral("frmDataPath");
+    if (!change.changed) {
+        showErrorBox(QStringLiteral("COPY_ERROR_MESSAGE"), source, change.number, change.failure, this);
+        return;
+    }
+    const QString aside = change.setAside.isEmpty() ? m_ui->lblDataPath->text() : change.setAside;
+    messageBox::show(translate(QStringLiteral("ERROR_OCCURRED")),
+                     translate(QStringLiteral("COPY_ERROR_PARTIAL")).replace(QLatin1Char('$'), aside) +
+                         QStringLiteral("\n\n") + errorDetails(source, change.number, change.failure),
+                     messageBox::Buttons::Ok, messageBox::Answer::Ok, this);
 }

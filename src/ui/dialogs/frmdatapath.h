@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+struct FolderChange;
 struct Session;
 class QFileSystemModel;
 namespace Ui {
@@ -16,9 +17,11 @@ class frmDataPath;
 class frmDataPath : public QDialog {
     Q_OBJECT
 public:
-    // `saveAndSwitch(newPath)` saves the open collection into the old directory, switches to the new one
-    // and ends the program (the "No" answer of the copy question; mode 1 only).
-    frmDataPath(Session& session, std::function<void(const QString&)> saveAndSwitch, QWidget* parent = nullptr);
+    // `saveAndSwitch(newPath)` saves the open collection into the old directory and switches to the new one,
+    // after which the program ends (the "No" answer of the copy question; mode 1 only). It returns false when
+    // the save failed (told already): the directory stays and this window stays open.
+    using SaveAndSwitch = std::function<bool(const QString&)>;
+    frmDataPath(Session& session, SaveAndSwitch saveAndSwitch, QWidget* parent = nullptr);
     ~frmDataPath() override;
 
     // Selects a directory in the tree, as a click does.
@@ -28,12 +31,11 @@ public:
 private:
     void setCaptions();
     void okClicked();
-    bool replaceCollections(const QString& target, int found);
-    bool copyCollections(const QString& source, const QString& target, int found);
-    void reportCopyError(const QString& description);
+    void copyCollections(const QString& source, const QString& target, int inOld, int inNew);
+    void reportCopyError(const FolderChange& change);
 
     std::unique_ptr<Ui::frmDataPath> m_ui;
     Session& m_session;
-    std::function<void(const QString&)> m_saveAndSwitch;
+    SaveAndSwitch m_saveAndSwitch;
     QFileSystemModel* m_model;
 };

@@ -48,7 +48,7 @@ QString pictureLibraryText() {
 
 } // namespace
 
-frmOptions::frmOptions(Session& session, std::function<void(const QString&)> saveAndSwitch, QWidget* parent)
+frmOptions::frmOptions(Session& session, std::function<bool(const QString&)> saveAndSwitch, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::frmOptions>()), m_session(session),
       m_saveAndSwitch(std::move(saveAndSwitch)) {
     m_ui->setupUi(this);
@@ -195,13 +195,26 @@ void frmOptions::helpClicked() {
     openDocument(QFileInfo::exists(guide) ? guide : helpFilePath());
 }
 
+// Once the data directory window took over what this window shows (to save it before the switch), this
+// window ends as with OK: the model holds its values now, whether the save worked or not.
 void frmOptions::dataPathClicked() {
     m_session.dataPathDialogMode = 1;
-    frmDataPath dialog(m_session, m_saveAndSwitch, this);
+    frmDataPath dialog(m_session, [this](const QString& newDataPath) {
+        applyControls();
+        m_applied = true;
+        return m_saveAndSwitch && m_saveAndSwitch(newDataPath);
+    }, this);
     dialogRunner::run(dialog);
+    if (m_applied)
+        accept();
 }
 
 void frmOptions::apply() {
+    applyControls();
+    accept();
+}
+
+void frmOptions::applyControls() {
     Data& data = m_session.data;
     data.setProfessional(m_ui->rabProfi->isChecked());
     data.setUserName(m_ui->txtUserName->text());
@@ -217,7 +230,6 @@ void frmOptions::apply() {
     data.setShowUserDialog(m_ui->chkShowDialogAtStart->isChecked());
     setLanguage(static_cast<qint16>(languageNumber(m_ui->cboLanguage->currentText())));
     setSecondLanguage(static_cast<qint16>(languageNumber(m_ui->cboSecondLanguage->currentText())));
-    accept();
 }
 
 // Closing by the frame keeps what the controls show, as OK does.

@@ -15,8 +15,10 @@ class frmOptions;
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
-    // `saveAndSwitch` is handed to the data directory window (see frmDataPath).
-    frmOptions(Session& session, std::function<void(const QString&)> saveAndSwitch, QWidget* parent = nullptr);
+    // `saveAndSwitch` saves and switches the data directory for the data directory window (see frmDataPath).
+    // What this window shows is taken over first, as OK does, so that it is saved too; the window then ends
+    // as with OK.
+    frmOptions(Session& session, std::function<bool(const QString&)> saveAndSwitch, QWidget* parent = nullptr);
     ~frmOptions() override;
 
     // Selects a language by its number, as choosing its name in the list does.
@@ -40,8 +42,10 @@ private:
     void helpClicked();
     void dataPathClicked();
     void apply();
+    void applyControls();
 
     std::unique_ptr<Ui::frmOptions> m_ui;
     Session& m_session;
-    std::function<void(const QString&)> m_saveAndSwitch;
+    std::function<bool(const QString&)> m_saveAndSwitch;
+    bool m_applied = false;
 };

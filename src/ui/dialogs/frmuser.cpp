@@ -172,7 +172,8 @@ void frmUser::deleteSelected() {
         return;
     }
     m_session.data.setUserNumber(static_cast<qint16>(*number));
-    deleteCollectionFiles(fileName);
+    if (!deleteCollectionFiles(fileName))
+        return;
     delete m_ui->lstUsers->takeItem(m_ui->lstUsers->row(item));
     if (m_ui->lstUsers->count() == 1)
         m_ui->chkDisplay->setVisible(true);
@@ -184,11 +185,18 @@ void frmUser::deleteSelected() {
     }
 }
 
-void frmUser::deleteCollectionFiles(const QString& fileName) {
-    const QString failure =
+// The collection is set aside into backups/, not deleted; the collector is told where it went.
+bool frmUser::deleteCollectionFiles(const QString& fileName) {
+    const FolderChange change =
         deleteCollection(m_session.data.dataPath(), fileName, m_session.data.getUserNumberString());
-    if (!failure.isEmpty())
-        showError(QStringLiteral("frmUser"), FileError::FileNotFound, failure);
+    if (!change.failure.isEmpty()) {
+        showError(QStringLiteral("frmUser"), change.number, change.failure);
+        return false;
+    }
+    messageBox::show(translate(QStringLiteral("DELETE_COLLECTION")),
+                     translate(QStringLiteral("COLLECTION_MOVED_TO_BACKUPS")).replace(QLatin1Char('$'), change.setAside),
+                     messageBox::Buttons::Ok, messageBox::Answer::Ok, this);
+    return true;
 }
 
 void frmUser::changeDataDirectory() {

@@ -38,7 +38,7 @@ private:
     void newCollection();
     void deleteSelected();
     void changeDataDirectory();
-    void deleteCollectionFiles(const QString& fileName);
+    bool deleteCollectionFiles(const QString& fileName);
 
     std::unique_ptr<Ui::frmUser> m_ui;
     Session& m_session;

@@ -231,8 +231,10 @@ void frmMain::cancel() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (!m_cancelled && m_saveOnClose)
-        saveAtShutDown();
+    if (!m_cancelled && m_saveOnClose && !saveBeforeClosing()) {
+        event->ignore();
+        return;
+    }
     stopImageLibrary();
     event->accept();
     Q_EMIT finished();

@@ -22,6 +22,7 @@ class ReportsPage;
 class SearchPanel;
 class Statistic;
 class TabStrip;
+class UserMessages;
 class frmSplash;
 class frmUser;
 struct JumpTarget;
@@ -39,8 +40,10 @@ public:
     // being opened on another thread and is taken from there.
     bool load(frmUser* chooser, BackgroundLoad* opening = nullptr);
 
-    // Saves the collection and the system settings; with a directory it also switches the data directory.
-    void saveNow(const QString& newDataPath);
+    // Saves the collection, its notes and the system settings; with a directory it also switches the data
+    // directory, but only once the collection and its notes are saved. False when anything was not saved: a
+    // box then says so and why, and the directory stays.
+    bool saveNow(const QString& newDataPath);
     // Asks, and on Yes closes the window without writing anything.
     void cancel();
 
@@ -109,7 +112,10 @@ private:
     void openAndSnapshot(frmSplash& splash, bool exists, BackgroundLoad* opening, std::optional<Statistic>& totals);
     void fitToScreen();
     bool askFirstStart();
-    void saveAtShutDown();
+    bool saveAll(const QString& newDataPath, UserMessages& messages);
+    // The save at the end; when it fails the collector decides. False when the program is to stay open.
+    bool saveBeforeClosing();
+    bool saveElsewhere(UserMessages& messages);
     void finishLoading();
     void coinCountChanged(int country, int coinset, int coinIndex);
     void openCopiesEditor(int displayIndex, int coinset, int coinIndex);

@@ -16,8 +16,8 @@ void frmMain::showOptions() {
     const int oldSecond = secondLanguage();
     bool switchedDirectory = false;
     frmOptions options(m_session, [this, &switchedDirectory](const QString& newDataPath) {
-        saveNow(newDataPath);
-        switchedDirectory = true;
+        switchedDirectory = saveNow(newDataPath);
+        return switchedDirectory;
     });
     connect(&options, &frmOptions::coinSettingsRequested, this, &frmMain::showCoinSettings);
     connect(&options, &frmOptions::countrySettingsRequested, this, &frmMain::showCountrySettings);

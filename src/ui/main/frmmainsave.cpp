@@ -1,5 +1,6 @@
 // Saving, shut-down and the window placement of the main window.
 
+#include "core/language.h"
 #include "files/datafiles.h"
 #include "ui/controls/screen.h"
 #include "ui/main/frmmain.h"
@@ -7,9 +8,11 @@
 #include "ui/main/pages/detailspanel.h"
 #include "ui/main/windowplacement.h"
 #include "ui/shell/messagebox.h"
+#include "ui/shell/printing.h"
 #include "ui/shell/session.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -21,23 +24,85 @@ qint32 twipsY(int pixels) { return static_cast<qint32>(std::lround(pixelsToTwips
 int pixelsX(qint32 twips) { return static_cast<int>(std::lround(twipsToPixelsX(twips))); }
 int pixelsY(qint32 twips) { return static_cast<int>(std::lround(twipsToPixelsY(twips))); }
 
-} // namespace
+// The buttons of the question after a failed save at the end, from left to right.
+constexpr int kRetry = 0;
+constexpr int kSaveElsewhere = 1;
+constexpr int kQuitWithoutSaving = 2;
 
-void frmMain::saveNow(const QString& newDataPath) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Data& data = m_session.data;
-    BoxMessages messages(this);
-    data.setCoinDetailTabsDefaultTab(static_cast<qint32>(m_state.currentDetailTab));
-    saveUserData(data, m_session.collectionPath(), messages);
-    m_country->details().saveNotes();
-    if (!newDataPath.isEmpty())
-        data.setDataPath(newDataPath);
-    saveWindowPlacement();
-    saveSystemData(data, m_session.systemSettingsPath, messages);
-    QApplication::restoreOverrideCursor();
+QString notSavedText(const QString& reasons) {
+    return translate(QStringLiteral("CHANGES_NOT_SAVED")) + QStringLiteral("\n\n") + reasons;
 }
 
-void frmMain::saveAtShutDown() { saveNow(QString()); }
+// Says that the changes are not saved and why, and asks what to do: one of the buttons above, or Cancel (back
+// to the program).
+int askAfterFailedSave(const QString& reasons, QWidget* parent) {
+    const QString question = notSavedText(reasons) + QStringLiteral("\n\n") +
+                             translate(QStringLiteral("SAVE_FAILED_QUESTION"));
+    return messageBox::choose(translate(QStringLiteral("ERROR_OCCURRED")), question,
+                              {translate(QStringLiteral("RETRY")), translate(QStringLiteral("SAVE_ELSEWHERE")),
+                               translate(QStringLiteral("QUIT_WITHOUT_SAVING")), translate(QStringLiteral("CANCEL"))},
+                              parent);
+}
+
+} // namespace
+
+// The data directory changes only once the collection and its notes are saved into the old one, and goes
+// back when the settings that name the new one could not be saved.
+bool frmMain::saveAll(const QString& newDataPath, UserMessages& messages) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Data& data = m_session.data;
+    data.setCoinDetailTabsDefaultTab(static_cast<qint32>(m_state.currentDetailTab));
+    const bool collectionSaved = saveUserData(data, m_session.collectionPath(), messages);
+    const bool notesSaved = m_country->details().saveNotes();
+    const QString oldDataPath = data.dataPath();
+    const bool switching = !newDataPath.isEmpty() && collectionSaved && notesSaved;
+    if (switching)
+        data.setDataPath(newDataPath);
+    saveWindowPlacement();
+    const bool settingsSaved = saveSystemData(data, m_session.systemSettingsPath, messages);
+    if (switching && !settingsSaved)
+        data.setDataPath(oldDataPath);
+    QApplication::restoreOverrideCursor();
+    return collectionSaved && notesSaved && settingsSaved;
+}
+
+bool frmMain::saveNow(const QString& newDataPath) {
+    CollectedMessages reasons;
+    if (saveAll(newDataPath, reasons))
+        return true;
+    messageBox::show(translate(QStringLiteral("ERROR_OCCURRED")),
+                     notSavedText(reasons.take()), messageBox::Buttons::Ok, messageBox::Answer::Ok, this);
+    return false;
+}
+
+// The window stays open until the collection is saved, saved elsewhere, or the collector ends without saving.
+bool frmMain::saveBeforeClosing() {
+    CollectedMessages reasons;
+    if (saveAll(QString(), reasons))
+        return true;
+    QString told = reasons.take();
+    for (;;) {
+        const int choice = askAfterFailedSave(told, this);
+        if (choice == kRetry && saveAll(QString(), reasons))
+            return true;
+        if (choice == kSaveElsewhere && saveElsewhere(reasons))
+            return true;
+        if (choice == kQuitWithoutSaving)
+            return true;
+        if (choice != kRetry && choice != kSaveElsewhere)
+            return false;
+        if (!reasons.isEmpty())
+            told = reasons.take();
+    }
+}
+
+// The collection file only: its notes stay where they are.
+bool frmMain::saveElsewhere(UserMessages& messages) {
+    const QString path = printing::saveFileName(this, translate(QStringLiteral("SAVE_ELSEWHERE")),
+                                                QDir::home().filePath(m_session.userFileName),
+                                                QStringLiteral("*.dat"));
+    return !path.isEmpty() && saveUserData(m_session.data, path, messages);
+}
 
 void frmMain::saveWindowPlacement() {
     Data& data = m_session.data;

@@ -1,6 +1,7 @@
 #include "ui/shell/messagebox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QQueue>
 #include <QVector>
 
@@ -10,6 +11,7 @@ namespace {
 
 bool g_testMode = false;
 QQueue<Answer> g_answers;
+QQueue<int> g_choices;
 QVector<Shown> g_shown;
 
 QMessageBox::StandardButtons standardButtons(Buttons buttons) {
@@ -17,7 +19,8 @@ QMessageBox::StandardButtons standardButtons(Buttons buttons) {
     case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case Buttons::Ok: break;
+    case Buttons::Ok:
+    case Buttons::Choices: break;
     }
     return QMessageBox::Ok;
 }
@@ -44,13 +47,35 @@ Answer answerOf(int button) {
 } // namespace
 
 Answer show(const QString& title, const QString& text, Buttons buttons, Answer defaultAnswer, QWidget* parent) {
-    g_shown.append({title, text, buttons});
+    g_shown.append({title, text, buttons, {}});
     if (g_testMode)
         return g_answers.isEmpty() ? Answer::Ok : g_answers.dequeue();
     QMessageBox box(buttons == Buttons::Ok ? QMessageBox::Information : QMessageBox::Question, title, text,
                     standardButtons(buttons), parent);
     box.setDefaultButton(standardButton(defaultAnswer));
     return answerOf(box.exec());
+}
+
+int choose(const QString& title, const QString& text, const QStringList& choices, QWidget* parent) {
+    g_shown.append({title, text, Buttons::Choices, choices});
+    if (g_testMode)
+        return g_choices.isEmpty() ? static_cast<int>(choices.size()) - 1 : g_choices.dequeue();
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    QVector<QAbstractButton*> buttons;
+    for (const QString& caption : choices)
+        buttons.append(box.addButton(caption, QMessageBox::ActionRole));
+    if (!buttons.isEmpty()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+        box.setEscapeButton(buttons.last());
+    }
+    box.exec();
+    const qsizetype pressed = buttons.indexOf(box.clickedButton());
+    return static_cast<int>(pressed < 0 ? buttons.size() - 1 : pressed);
+}
+
+void queueChoice(int position) {
+    g_testMode = true;
+    g_choices.enqueue(position);
 }
 
 void queueAnswer(Answer answer) {
@@ -60,8 +85,10 @@ void queueAnswer(Answer answer) {
 
 void setTestMode(bool on) {
     g_testMode = on;
-    if (!on)
+    if (!on) {
         g_answers.clear();
+        g_choices.clear();
+    }
 }
 
 const QVector<Shown>& shownBoxes() { return g_shown; }
@@ -72,4 +99,15 @@ void clearShownBoxes() { g_shown.clear(); }
 
 void BoxMessages::inform(const QString& title, const QString& text) {
     messageBox::show(title, text, messageBox::Buttons::Ok, messageBox::Answer::Ok, m_parent);
+}
+
+void CollectedMessages::inform(const QString& title, const QString& text) {
+    Q_UNUSED(title);
+    m_texts.append(text);
+}
+
+QString CollectedMessages::take() {
+    const QString text = m_texts.join(QStringLiteral("\n\n"));
+    m_texts.clear();
+    return text;
 }

@@ -20,9 +20,15 @@ void loadNotes(NotesStore& store, const QString& path, RichTextBox& box) {
     box.setReadOnly(!bytes);
 }
 
-void saveEditedNotes(NotesStore& store, const QString& path, RichTextBox& box) {
-    if (box.document()->isModified() && store.save(path, box.richText()))
-        box.markSaved();
+// Saves the box's notes when the user changed them; false only when that save was due and failed. A notes
+// file found broken is not saved over; its box is read-only, so nothing typed there is lost.
+bool saveEditedNotes(NotesStore& store, const QString& path, RichTextBox& box) {
+    if (!box.document()->isModified())
+        return true;
+    if (!store.save(path, box.richText()))
+        return store.isBroken(path);
+    box.markSaved();
+    return true;
 }
 
 } // namespace
@@ -40,9 +46,9 @@ void DetailsPanel::switchCountryNotes() {
     m_state.notesCountry = country;
 }
 
-void DetailsPanel::saveCountryNotes() {
-    if (m_state.notesCountry >= 0)
-        saveEditedNotes(m_notes, countryNotesPath(m_session.data, m_state.notesCountry), *rtbCountryNotes);
+bool DetailsPanel::saveCountryNotes() {
+    return m_state.notesCountry < 0 ||
+           saveEditedNotes(m_notes, countryNotesPath(m_session.data, m_state.notesCountry), *rtbCountryNotes);
 }
 
 void DetailsPanel::setGeneralNotesBox(RichTextBox* box) {
@@ -55,8 +61,8 @@ void DetailsPanel::loadGeneralNotes() {
         loadNotes(m_notes, generalNotesPath(m_session.data), *m_generalNotes);
 }
 
-void DetailsPanel::saveNotes() {
-    saveCountryNotes();
-    if (m_generalNotes)
-        saveEditedNotes(m_notes, generalNotesPath(m_session.data), *m_generalNotes);
+bool DetailsPanel::saveNotes() {
+    const bool countrySaved = saveCountryNotes();
+    const bool generalSaved = !m_generalNotes || saveEditedNotes(m_notes, generalNotesPath(m_session.data), *m_generalNotes);
+    return countrySaved && generalSaved;
 }

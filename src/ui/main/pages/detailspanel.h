@@ -52,8 +52,9 @@ public:
     void setGeneralNotesBox(RichTextBox* box);
     // The general notes file into the general notes box, when it exists.
     void loadGeneralNotes();
-    // The loaded country's notes (when a country's notes are loaded) and the general notes, always.
-    void saveNotes();
+    // The loaded country's notes (when a country's notes are loaded) and the general notes, always. False when
+    // one of them could not be saved (told).
+    bool saveNotes();
 
 Q_SIGNALS:
     // The program mode, the value 2 setting or the language changed the width the panel wants.
@@ -83,7 +84,7 @@ private:
     void openPicturePage(const QString& id);
     void loadCountryInfos();
     void switchCountryNotes();
-    void saveCountryNotes();
+    bool saveCountryNotes();
     void countChanged(int country, int set, int coinIndex);
     coin* selectedCoin() const;
     // The copies table (detailscopies.cpp).
