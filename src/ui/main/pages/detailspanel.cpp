@@ -245,6 +245,8 @@ void DetailsPanel::showCoinDetails() {
         setVisible(shown->isVisibleAtAll());
     } catch (const FileError& error) {
         showError(QStringLiteral("showCoinDetails"), error.number(), error.description() + QLatin1Char(' ') + error.path());
+    } catch (const std::exception& error) {
+        showUnexpectedError(QStringLiteral("ERROR_GENERAL"), QStringLiteral("showCoinDetails"), error);
     }
 }
 

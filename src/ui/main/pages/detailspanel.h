@@ -60,11 +60,11 @@ Q_SIGNALS:
     // The program mode, the value 2 setting or the language changed the width the panel wants.
     void wantedWidthChanged();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
     // The font of the three title labels (the heading font of the language).
     void setHeadingFont(const QString& fontName);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* buildDataFrame();
