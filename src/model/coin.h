@@ -118,6 +118,14 @@ public:
     bool isVisibleAtAll() const;
     bool isVisibleAdditionalCoin(int y) const;
     bool isVisibleAnyNotSetOnly() const;
+    // Profi mode, what every search, offer, filter and icon asks of one cell. Copies of unknown year and stamping
+    // place could be any of the coin's variants: while the coin has some, none of its variants is missing. A
+    // real variant is missing when it is visible, has no copies and the unknown cell has none either; the
+    // unknown cell itself is never missing.
+    bool missing(int y, int s) const;
+    // Offered: more than `min` copies in a visible real variant, or in the unknown cell of a coin that is
+    // visible at all (a coin whose every variant is hidden offers nothing).
+    bool offered(int y, int s, int min) const;
     qint32 getMissingVariants() const;
     qint32 getVariantsToOffer(int min) const;
 

@@ -37,8 +37,6 @@ template <typename Kind> qint16 highestAdditional(const coinset& set, int year, 
     return -1;
 }
 
-bool missingIn(const coin& c, int y, int s) { return c.isVisible(y, s) && c.numbers(y, s) == 0; }
-
 } // namespace
 
 int coinset::coinRangeEnd() const { return m_owner->displayNoAdditionalcoins() ? kLastRegularCoin : lastCoin(*this); }
@@ -56,17 +54,15 @@ bool coinset::anyCoinToOffer(int min) const {
 }
 
 bool coinset::anyCoinMissingProf(int y, int s) const {
-    return anyCoinOf(*this, 0, coinRangeEnd(), [=](const ::coin& c) { return c.isVisibleAtAll() && missingIn(c, y, s); });
+    return anyCoinOf(*this, 0, coinRangeEnd(), [=](const ::coin& c) { return c.isVisibleAtAll() && c.missing(y, s); });
 }
 
 bool coinset::anyCoinMissingIgnoringAdditionalProf(int y, int s) const {
-    return anyCoinOf(*this, 0, kLastRegularCoin, [=](const ::coin& c) { return c.isVisibleAtAll() && missingIn(c, y, s); });
+    return anyCoinOf(*this, 0, kLastRegularCoin, [=](const ::coin& c) { return c.isVisibleAtAll() && c.missing(y, s); });
 }
 
 bool coinset::anyCoinToOfferProf(int y, int s, int min) const {
-    return anyCoinOf(*this, 0, kLastRegularCoin, [=](const ::coin& c) {
-        return c.isVisibleAtAll() && c.isVisible(y, s) && c.numbers(y, s) > min;
-    });
+    return anyCoinOf(*this, 0, kLastRegularCoin, [=](const ::coin& c) { return c.offered(y, s, min); });
 }
 
 bool coinset::anyCoinMissingCountryProf() const {
@@ -74,18 +70,18 @@ bool coinset::anyCoinMissingCountryProf() const {
 }
 
 bool coinset::anyCoinToOfferCountryProf(int min) const {
-    return anyCell(numberOfYears(), numberOfStampPlaces(),
+    return anyCellWithUnknown(numberOfYears(), numberOfStampPlaces(),
                    [this, min](int y, int s) { return anyCoinToOfferProf(y, s, min); });
 }
 
 bool coinset::anyCoinMissingForYearAndStampingPlace(int y, int s) const {
-    return anyCoinOf(*this, 0, kLastRegularCoin, [=](const ::coin& c) { return missingIn(c, y, s); });
+    return anyCoinOf(*this, 0, kLastRegularCoin, [=](const ::coin& c) { return c.missing(y, s); });
 }
 
 bool coinset::coinMissingCountryProf(int c) const {
     const ::coin* theCoin = existingCoin(c);
     return theCoin && anyCell(numberOfYears(), numberOfStampPlaces(),
-                              [theCoin](int y, int s) { return missingIn(*theCoin, y, s); });
+                              [theCoin](int y, int s) { return theCoin->missing(y, s); });
 }
 
 bool coinset::anyAdditionalCoinMissingStandard() const {
@@ -100,14 +96,14 @@ bool coinset::anyAdditionalCoinToOfferStandard(int min) const {
 
 bool coinset::anyAdditionalCoinMissingProf() const {
     return anyCoinOf(*this, kFirstAdditionalCoin, lastCoin(*this), [this](const ::coin& c) {
-        return anyCell(numberOfYears(), numberOfStampPlaces(), [&c](int y, int s) { return missingIn(c, y, s); });
+        return anyCell(numberOfYears(), numberOfStampPlaces(), [&c](int y, int s) { return c.missing(y, s); });
     });
 }
 
 bool coinset::anyAdditionalCoinToOfferProf(int min) const {
     return anyCoinOf(*this, kFirstAdditionalCoin, lastCoin(*this), [this, min](const ::coin& c) {
-        return anyCell(numberOfYears(), numberOfStampPlaces(),
-                       [&c, min](int y, int s) { return c.isVisible(y, s) && c.numbers(y, s) > min; });
+        return anyCellWithUnknown(numberOfYears(), numberOfStampPlaces(),
+                                  [&c, min](int y, int s) { return c.offered(y, s, min); });
     });
 }
 
@@ -171,7 +167,7 @@ bool coinset::anyAdditionalCoinVisible(int y, int s) const {
 
 bool coinset::anyAdditionalCoinMissingForYearAndStampingPlace(int y, int s) const {
     for (const int c : additionalCoinsOfYear(year(y).toInt()))
-        if (missingIn(*existingCoin(c), y, s))
+        if (existingCoin(c)->missing(y, s))
             return true;
     return false;
 }

@@ -43,18 +43,26 @@ bool coin::isVisibleAnyNotSetOnly() const {
                    [this](int y, int s) { return isVisible(y, s) && !setOnly(y, s); });
 }
 
+bool coin::missing(int y, int s) const {
+    return !isUnknownCell(y, s) && isVisible(y, s) && numbers(y, s) == 0 && numbers(0, 0) == 0;
+}
+
+bool coin::offered(int y, int s, int min) const {
+    return (isUnknownCell(y, s) ? isVisibleAtAll() : isVisible(y, s)) && numbers(y, s) > min;
+}
+
 qint32 coin::getMissingVariants() const {
     if (!m_owner->professional())
         return isVisible(0, 0) && number() == 0 ? 1 : 0;
-    return sumOverCells(m_numberOfYears, m_numberOfStampPlaces,
-                        [this](int y, int s) { return isVisible(y, s) && numbers(y, s) == 0 ? 1 : 0; });
+    return sumOverCells(m_numberOfYears, m_numberOfStampPlaces, [this](int y, int s) { return missing(y, s) ? 1 : 0; });
 }
 
+// Profi mode counts the unknown cell as one entry to offer beside the variants.
 qint32 coin::getVariantsToOffer(int min) const {
     if (!m_owner->professional())
         return number() > min ? 1 : 0;
-    return sumOverCells(m_numberOfYears, m_numberOfStampPlaces,
-                        [&](int y, int s) { return isVisible(y, s) && numbers(y, s) > min ? 1 : 0; });
+    return sumOverCellsWithUnknown(m_numberOfYears, m_numberOfStampPlaces,
+                                   [&](int y, int s) { return offered(y, s, min) ? 1 : 0; });
 }
 
 bool coin::isAdditionalCoinSetOnly(int y) const {
@@ -62,5 +70,5 @@ bool coin::isAdditionalCoinSetOnly(int y) const {
 }
 
 bool coin::isAdditionalCoinPartOfCollection(int y) const {
-    return !anyStampPlace(m_numberOfStampPlaces, [&](int s) { return isVisible(y, s) && numbers(y, s) == 0; });
+    return !anyStampPlace(m_numberOfStampPlaces, [&](int s) { return missing(y, s); });
 }

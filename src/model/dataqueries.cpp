@@ -86,7 +86,7 @@ bool Data::anyAdditionalCoinMissing() const {
 
 bool Data::anyAdditionalCoinMissingProf() const {
     return anyAdditionalCoin(visibleCountries(), [](const coinset& set, const coin& c) {
-        return anyVariantOf(set, c, [](const coin& v, int y, int s) { return v.isVisible(y, s) && v.numbers(y, s) == 0; });
+        return anyVariantOf(set, c, [](const coin& v, int y, int s) { return v.missing(y, s); });
     });
 }
 
@@ -96,7 +96,8 @@ bool Data::anyAdditionalCoinToOffer(int min) const {
 
 bool Data::anyAdditionalCoinToOfferProf(int min) const {
     return anyAdditionalCoin(visibleCountries(), [min](const coinset& set, const coin& c) {
-        return anyVariantOf(set, c, [min](const coin& v, int y, int s) { return v.isVisible(y, s) && v.numbers(y, s) > min; });
+        return anyCellWithUnknown(set.numberOfYears(), set.numberOfStampPlaces(),
+                                  [&c, min](int y, int s) { return c.offered(y, s, min); });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "reports/coinlist.h"
 
 #include "core/language.h"
+#include "model/cells.h"
 #include "model/data.h"
 #include "reports/bbcodelist.h"
 #include "reports/htmltable.h"
@@ -60,13 +61,15 @@ QString CoinList::profiMotiveCellTag() const {
 
 QString CoinList::countryHeader(countryCoinSet& country) const { return countryName(country); }
 
-// In Profi mode only an existing variant can be visible, so a variant that no coin has needs no longer look.
+// In Profi mode only an existing variant can be visible, so a variant that no coin has needs no longer look;
+// the unknown cell stands for copies of any variant.
 bool CoinList::profiRowListed(const coinset& set, int y, int s) const {
-    return set.anyCoinExists(y, s) && variantListed(set, y, s);
+    return (isUnknownCell(y, s) || set.anyCoinExists(y, s)) && variantListed(set, y, s);
 }
 
-// Each additional coin the list takes (Standard mode, with the cell (0, 0)) or each of its variants it takes
-// (Profi mode), in the order of the coin sets, the coins, the years and the mints.
+// Each additional coin the list takes (Standard mode, with the cell (0, 0)) or each of its cells it takes
+// (Profi mode: the unknown cell, then the variants), in the order of the coin sets, the coins, the years and
+// the mints.
 template <typename Visit> void CoinList::forEachListedAdditional(countryCoinSet& country, Visit visit) {
     for (int k = 0; k < country.getNumberOfCoinSets(); ++k) {
         coinset* set = country.existingCoinset(k);
@@ -79,10 +82,10 @@ template <typename Visit> void CoinList::forEachListedAdditional(countryCoinSet&
                     visit(*set, *additional, 0, 0);
                 continue;
             }
-            for (int y = 1; y <= set->numberOfYears(); ++y)
-                for (int s = 1; s <= set->numberOfStampPlaces(); ++s)
-                    if (additionalVariantListed(*additional, y, s))
-                        visit(*set, *additional, y, s);
+            forEachCellWithUnknown(set->numberOfYears(), set->numberOfStampPlaces(), [&](int y, int s) {
+                if (additionalVariantListed(*additional, y, s))
+                    visit(*set, *additional, y, s);
+            });
         }
     }
 }
@@ -127,11 +130,11 @@ void CoinList::writeTextRows(TextCoinTable& table, countryCoinSet& country) {
                 table.writeCoinRow(textTableCountry(country, l), set->shortCoinsetName(l), QString(), QString(), cells(0, 0));
             continue;
         }
-        for (int y = 1; y <= set->numberOfYears(); ++y)
-            for (int s = 1; s <= set->numberOfStampPlaces(); ++s)
-                if (profiRowListed(*set, y, s))
-                    table.writeCoinRow(textTableCountry(country, l), set->shortCoinsetName(l), set->year(y),
-                                       set->getStampPlace(s, y, l), cells(y, s));
+        forEachCellWithUnknown(set->numberOfYears(), set->numberOfStampPlaces(), [&](int y, int s) {
+            if (profiRowListed(*set, y, s))
+                table.writeCoinRow(textTableCountry(country, l), set->shortCoinsetName(l), set->year(y),
+                                   set->getStampPlace(s, y, l), cells(y, s));
+        });
     }
 }
 
@@ -187,12 +190,12 @@ bool CoinList::writeHtmlRows(HtmlTable& html, countryCoinSet& country, bool with
             }
             continue;
         }
-        for (int y = 1; y <= set->numberOfYears(); ++y)
-            for (int s = 1; s <= set->numberOfStampPlaces(); ++s)
-                if (profiRowListed(*set, y, s)) {
-                    writeHtmlRow(html, withCountry ? &country : nullptr, *set, y, s);
-                    written = true;
-                }
+        forEachCellWithUnknown(set->numberOfYears(), set->numberOfStampPlaces(), [&](int y, int s) {
+            if (profiRowListed(*set, y, s)) {
+                writeHtmlRow(html, withCountry ? &country : nullptr, *set, y, s);
+                written = true;
+            }
+        });
     }
     return written;
 }
@@ -346,8 +349,9 @@ void CoinList::writeLists() {
         }
 }
 
-// The order of a country's lines: per coin set (and in Profi mode per year index) the circulation coins, and
-// the additional coins, which lie in the first coin set, after the coin sets when there are several.
+// The order of a country's lines: per coin set (and in Profi mode per year index, the unknown year 0 first) the
+// circulation coins, and the additional coins, which lie in the first coin set, after the coin sets when there
+// are several.
 void CoinList::writeCountryLists(BBCodeList& list, countryCoinSet& country) {
     const int sets = country.getNumberOfCoinSets();
     const bool several = sets > 1;
@@ -355,9 +359,9 @@ void CoinList::writeCountryLists(BBCodeList& list, countryCoinSet& country) {
     if (m_run.profi()) {
         for (int k = 0; k < sets; ++k)
             if (const coinset* set = country.existingCoinset(k))
-                for (int y = 1; y <= set->numberOfYears(); ++y)
+                for (int y = 0; y <= set->numberOfYears(); ++y)
                     list.addLines(profLines(*set, y, several, true, !several));
-        for (int y = 1; several && first && y <= first->numberOfYears(); ++y)
+        for (int y = 0; several && first && y <= first->numberOfYears(); ++y)
             list.addLines(profLines(*first, y, true, false, true));
         return;
     }

@@ -26,7 +26,8 @@ protected:
     // Titles; the HTML title comes escaped.
     virtual QString textTitle() const = 0;
     virtual QString htmlTitle() const { return QString(); }
-    // The row of a coin set (Standard mode) or of one variant of it (Profi mode).
+    // The row of a coin set (Standard mode) or of one variant of it (Profi mode; (0, 0) is the row of the copies
+    // of unknown year and stamping place).
     virtual bool coinsetListed(const coinset& set) const = 0;
     virtual bool variantListed(const coinset& set, int y, int s) const = 0;
     // The cell of a regular coin; (y, s) is (0, 0) in Standard mode.
@@ -34,7 +35,7 @@ protected:
     virtual QString htmlCell(const coin&, int, int) const { return QString(); }
     // Whether the additional-coin section is written (additional coins shown at all is tested here).
     virtual bool additionalSection() const = 0;
-    // An additional coin's variant (Profi mode) or the coin (Standard mode) and its cell.
+    // An additional coin's variant or unknown cell (Profi mode) or the coin (Standard mode) and its cell.
     virtual bool additionalVariantListed(const coin& each, int y, int s) const = 0;
     virtual bool additionalCoinListed(const coin& each) const = 0;
     virtual QString additionalCell(qint32 copies) const = 0;

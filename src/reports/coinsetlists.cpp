@@ -1,6 +1,7 @@
 #include "reports/coinsetlists.h"
 
 #include "core/language.h"
+#include "model/cells.h"
 #include "model/data.h"
 
 namespace {
@@ -20,19 +21,22 @@ public:
 private:
     bool listedCopies(qint32 copies) const { return m_offer ? copies > m_min : copies == 0; }
     bool listedStandard(const coin& each) const { return each.isVisibleAtAll() && listedCopies(each.number()); }
-    bool listedProf(const coin& each, int y, int s) const { return each.isVisible(y, s) && listedCopies(each.numbers(y, s)); }
+    bool listedProf(const coin& each, int y, int s) const {
+        return m_offer ? each.offered(y, s, m_min) : each.missing(y, s);
+    }
     bool anyCirculationListed() const {
         return m_offer ? m_set.anyCoinToOffer(m_min) : m_set.anyCoinMissingIgnoringAdditional();
     }
     // Only an existing variant can be visible in Profi mode; the queries need not look at the others.
     bool anyCirculationListedProf(int y, int s) const {
-        if (!m_set.anyCoinExists(y, s))
+        if (!isUnknownCell(y, s) && !m_set.anyCoinExists(y, s))
             return false;
         return m_offer ? m_set.anyCoinToOfferProf(y, s, m_min) : m_set.anyCoinMissingIgnoringAdditionalProf(y, s);
     }
     bool additionalShown() const { return !m_data.displayNoAdditionalcoins(); }
     template <typename Listed> QStringList circulationNames(Listed listed) const;
     QString additionalLine(int y) const;
+    QVector<qint16> additionalCoinsOf(int y) const;
     QString additionalPart(int y, int s) const;
     static QString entry(const coin& additional);
 
@@ -76,22 +80,38 @@ QString CoinsetLines::standard(bool printSetName, bool printCirculation, bool pr
     return lines.join(kLineBreak);
 }
 
-// The listed additional coins of one variant, Profi mode: "entry, entry", or nothing.
-QString CoinsetLines::additionalPart(int y, int s) const {
+// The additional coins of the year index y, Profi mode; of the unknown year 0 every additional coin, since any
+// may have copies of unknown year and stamping place.
+QVector<qint16> CoinsetLines::additionalCoinsOf(int y) const {
+    QVector<qint16> coins;
+    if (y == 0) {
+        for (int c = 8; c <= 7 + m_set.getNumberOfAdditional2Euros(); ++c)
+            if (m_set.existingCoin(c))
+                coins.append(qint16(c));
+        return coins;
+    }
     const int year = m_set.year(y).toInt();
-    if (!additionalShown() || !m_set.additionalCoinVisible(year))
+    return m_set.additionalCoinVisible(year) ? m_set.additionalCoinsOfYear(year) : coins;
+}
+
+// The listed additional coins of one variant or of the unknown cell, Profi mode: "entry, entry", or nothing.
+QString CoinsetLines::additionalPart(int y, int s) const {
+    if (!additionalShown())
         return QString();
     QStringList entries;
-    for (const qint16 c : m_set.additionalCoinsOfYear(year))
+    for (const qint16 c : additionalCoinsOf(y))
         if (listedProf(*m_set.existingCoin(c), y, s))
             entries.append(entry(*m_set.existingCoin(c)));
     return entries.join(kSeparator);
 }
 
+// The year index 0 stands for the unknown cell alone (unknown year and stamping place).
 QString CoinsetLines::prof(int y, bool printSetName, bool printCirculation, bool printAdditional) const {
     QStringList lines;
     const bool severalMints = m_set.numberOfStampPlaces() > 1;
-    for (int s = 1; s <= m_set.numberOfStampPlaces(); ++s) {
+    const int firstPlace = y == 0 ? 0 : 1;
+    const int lastPlace = y == 0 ? 0 : m_set.numberOfStampPlaces();
+    for (int s = firstPlace; s <= lastPlace; ++s) {
         const QString additional = printAdditional ? additionalPart(y, s) : QString();
         const bool circulation = anyCirculationListedProf(y, s);
         if (additional.isEmpty() && !circulation)

@@ -1,6 +1,7 @@
 #include "reports/completeofferlist.h"
 
 #include "core/language.h"
+#include "model/cells.h"
 #include "model/data.h"
 #include "reports/reporttext.h"
 #include "reports/reporttypes.h"
@@ -17,7 +18,10 @@ QString CompleteOfferList::textTitle() const { return translate(QStringLiteral("
 
 bool CompleteOfferList::coinsetListed(const coinset& set) const { return set.anyCoinVisible(0, 0); }
 
-bool CompleteOfferList::variantListed(const coinset& set, int y, int s) const { return set.anyCoinVisible(y, s); }
+// The row of the unknown cell shows only where some coin has copies of unknown year and stamping place.
+bool CompleteOfferList::variantListed(const coinset& set, int y, int s) const {
+    return isUnknownCell(y, s) ? set.anyCoinToOfferProf(0, 0, 0) : set.anyCoinVisible(y, s);
+}
 
 // The copies, never reduced by a minimum: the number or "X", and "0" or a blank without a copy.
 QString CompleteOfferList::additionalCell(qint32 copies) const {
@@ -26,12 +30,18 @@ QString CompleteOfferList::additionalCell(qint32 copies) const {
     return m_displayNumber ? QStringLiteral("0") : QStringLiteral(" ");
 }
 
-// A coin or variant that is not visible shows "..." when it exists and "---" when it does not.
+// A coin or variant that is not visible shows "..." when it exists and "---" when it does not. The unknown cell
+// of Profi mode, like the coin of Standard mode, stands for the whole coin.
 QString CompleteOfferList::textCell(const coin& each, int y, int s) const {
     const bool profi = m_run.profi();
-    if (profi ? each.isVisible(y, s) : each.isVisibleAtAll())
-        return additionalCell(profi ? each.numbers(y, s) : each.number());
-    return (profi ? each.exists(y, s) : each.existsAtAll()) ? QStringLiteral("...") : QStringLiteral("---");
+    if (profi && !isUnknownCell(y, s)) {
+        if (each.isVisible(y, s))
+            return additionalCell(each.numbers(y, s));
+        return each.exists(y, s) ? QStringLiteral("...") : QStringLiteral("---");
+    }
+    if (each.isVisibleAtAll())
+        return additionalCell(profi ? each.numbers(0, 0) : each.number());
+    return each.existsAtAll() ? QStringLiteral("...") : QStringLiteral("---");
 }
 
 bool CompleteOfferList::additionalSection() const {
@@ -41,7 +51,7 @@ bool CompleteOfferList::additionalSection() const {
 }
 
 bool CompleteOfferList::additionalVariantListed(const coin& each, int y, int s) const {
-    return each.exists(y, s) && each.isVisible(y, s);
+    return isUnknownCell(y, s) ? each.offered(0, 0, 0) : each.exists(y, s) && each.isVisible(y, s);
 }
 
 bool CompleteOfferList::additionalCoinListed(const coin& each) const { return each.isVisible(0, 0); }

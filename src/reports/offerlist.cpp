@@ -1,6 +1,7 @@
 #include "reports/offerlist.h"
 
 #include "core/language.h"
+#include "model/cells.h"
 #include "model/data.h"
 #include "reports/coinsetlists.h"
 #include "reports/htmltable.h"
@@ -20,7 +21,15 @@ bool OfferList::variantListed(const coinset& set, int y, int s) const { return s
 bool OfferList::offered(const coin& each, int y, int s) const {
     if (!m_run.profi())
         return each.isVisibleAtAll() && each.number() > m_min;
-    return each.isVisible(y, s) && each.numbers(y, s) > m_min;
+    return each.offered(y, s, m_min);
+}
+
+// A coin (Standard mode) or variant (Profi mode) the catalogue does not have. The unknown cell of Profi mode
+// holds copies of whatever variant, so its row never marks a coin so.
+bool OfferList::notIssued(const coin& each, int y, int s) const {
+    if (!m_run.profi())
+        return !each.existsAtAll();
+    return !isUnknownCell(y, s) && !each.exists(y, s);
 }
 
 QString OfferList::additionalCell(qint32 copies) const {
@@ -32,14 +41,14 @@ QString OfferList::textCell(const coin& each, int y, int s) const {
     const bool profi = m_run.profi();
     if (profi ? each.isVisible(y, s) : each.isVisibleAtAll())
         return offered(each, y, s) ? additionalCell(profi ? each.numbers(y, s) : each.number()) : QString();
-    return (profi ? each.exists(y, s) : each.existsAtAll()) ? QString() : QStringLiteral("---");
+    return notIssued(each, y, s) ? QStringLiteral("---") : QString();
 }
 
 QString OfferList::htmlCell(const coin& each, int y, int s) const {
     const bool profi = m_run.profi();
     if (offered(each, y, s))
         return additionalCell(profi ? each.numbers(y, s) : each.number());
-    return (profi ? each.exists(y, s) : each.existsAtAll()) ? QString() : QStringLiteral("--");
+    return notIssued(each, y, s) ? QStringLiteral("--") : QString();
 }
 
 bool OfferList::additionalSection() const {
@@ -49,7 +58,7 @@ bool OfferList::additionalSection() const {
 }
 
 bool OfferList::additionalVariantListed(const coin& each, int y, int s) const {
-    return each.isVisible(y, s) && each.numbers(y, s) > m_min && (!each.setOnly(y, s) || m_run.data.displaySetOnly());
+    return each.offered(y, s, m_min) && (!each.setOnly(y, s) || m_run.data.displaySetOnly());
 }
 
 bool OfferList::additionalCoinListed(const coin& each) const { return each.isVisible(0, 0) && each.number() > m_min; }

@@ -32,8 +32,10 @@ protected:
     QString profLines(const coinset& set, int y, bool setName, bool circulation, bool additional) const override;
 
 private:
-    // Offered: visible and more copies than the minimum (Standard mode: of the coin, Profi mode: of the variant).
+    // Offered: visible and more copies than the minimum (Standard mode: of the coin, Profi mode: of the variant
+    // or of the unknown cell).
     bool offered(const coin& each, int y, int s) const;
+    bool notIssued(const coin& each, int y, int s) const;
 
     int m_min;
     bool m_displayNumber;

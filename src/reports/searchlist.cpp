@@ -36,9 +36,7 @@ QString SearchList::textCell(const coin& each, int y, int s) const {
         return each.isVisibleAtAll() && each.number() == 0 ? QStringLiteral("X")
                : each.existsAtAll()                          ? QString()
                                                              : QStringLiteral("--");
-    return each.isVisible(y, s) && each.numbers(y, s) == 0 ? QStringLiteral("X")
-           : each.exists(y, s)                             ? QString()
-                                                           : QStringLiteral("--");
+    return each.missing(y, s) ? QStringLiteral("X") : each.exists(y, s) ? QString() : QStringLiteral("--");
 }
 
 bool SearchList::additionalSection() const {
@@ -47,9 +45,7 @@ bool SearchList::additionalSection() const {
     return m_run.profi() ? m_run.data.anyAdditionalCoinMissingProf() : m_run.data.anyAdditionalCoinMissing();
 }
 
-bool SearchList::additionalVariantListed(const coin& each, int y, int s) const {
-    return each.isVisible(y, s) && each.numbers(y, s) == 0;
-}
+bool SearchList::additionalVariantListed(const coin& each, int y, int s) const { return each.missing(y, s); }
 
 bool SearchList::additionalCoinListed(const coin& each) const { return each.isVisible(0, 0) && each.number() == 0; }
 

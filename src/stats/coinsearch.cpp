@@ -171,15 +171,24 @@ std::vector<SearchHit> CoinSearch::findIn(const std::vector<Entry>& entries, con
     return hits;
 }
 
+const coin& CoinSearch::coinOf(const SearchHit& hit) const {
+    return *m_data.existingCountry(hit.country)->existingCoinset(hit.coinset)->existingCoin(hit.coin);
+}
+
 qint32 CoinSearch::copies(const SearchHit& hit) const {
-    const coin& theCoin = *m_data.existingCountry(hit.country)->existingCoinset(hit.coinset)->existingCoin(hit.coin);
+    const coin& theCoin = coinOf(hit);
     return m_data.professional() ? theCoin.numbers(hit.year, hit.stampPlace) : theCoin.number();
 }
 
+bool CoinSearch::missing(const SearchHit& hit) const {
+    return m_data.professional() ? coinOf(hit).missing(hit.year, hit.stampPlace) : copies(hit) == 0;
+}
+
+// In Profi mode a variant of a coin with copies of unknown year and stamping place is held, not missing.
 bool CoinSearch::passes(const SearchHit& hit, SearchFilter filter) const {
     switch (filter) {
-    case SearchFilter::Missing: return copies(hit) == 0;
-    case SearchFilter::Held: return copies(hit) > 0;
+    case SearchFilter::Missing: return missing(hit);
+    case SearchFilter::Held: return !missing(hit) && coinOf(hit).number() > 0;
     case SearchFilter::Offered: return copies(hit) > (m_data.reportsOfferRestriction() ? 1 : 0);
     case SearchFilter::All: break;
     }

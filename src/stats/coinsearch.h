@@ -6,6 +6,7 @@
 #include <vector>
 
 class Data;
+class coin;
 
 // Which of the coins that match the words the search shows: all, the missing ones, the held ones, or those
 // offered (more copies than the offer minimum of the reports: 1 with the offer restriction, else 0).
@@ -62,6 +63,8 @@ private:
     // The index of the words of these texts in m_texts; texts read alike share one entry.
     int addText(const QStringList& parts);
     bool passes(const SearchHit& hit, SearchFilter filter) const;
+    const coin& coinOf(const SearchHit& hit) const;
+    bool missing(const SearchHit& hit) const;
 
     const Data& m_data;
     QStringList m_texts; // folded words, each between blanks

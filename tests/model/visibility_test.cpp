@@ -99,7 +99,6 @@ TEST_F(VisibilityTest, MissingAndToOfferPerCoin) {
     fiftyCent.setExists(2, 1, true);
     fiftyCent.setSetOnly(2, 1, true);
     fiftyCent.setNumbers(1, 2, 3);
-    fiftyCent.setNumbers(0, 0, 5);
     EXPECT_EQ(fiftyCent.getMissingVariants(), 1) << "1/1 only; the set-only 2/1 is not shown";
     EXPECT_EQ(fiftyCent.getVariantsToOffer(0), 1);
     EXPECT_EQ(fiftyCent.getVariantsToOffer(3), 0);
@@ -109,6 +108,7 @@ TEST_F(VisibilityTest, MissingAndToOfferPerCoin) {
     fiftyCent.setNumbers(1, 1, 1);
     EXPECT_TRUE(fiftyCent.isAdditionalCoinPartOfCollection(1));
 
+    fiftyCent.setNumbers(0, 0, 5);
     data.setProfessional(false);
     EXPECT_EQ(fiftyCent.getMissingVariants(), 0) << "Standard: one count for the coin, 9 copies";
     EXPECT_EQ(fiftyCent.getVariantsToOffer(8), 1);
@@ -118,6 +118,57 @@ TEST_F(VisibilityTest, MissingAndToOfferPerCoin) {
     EXPECT_EQ(fiftyCent.getMissingVariants(), 1);
     data.setHide50Cent(true);
     EXPECT_EQ(fiftyCent.getMissingVariants(), 0) << "a hidden coin is not missing";
+}
+
+// Profi mode: copies of unknown year and mint could be any variant of the coin, so none of its variants is
+// missing while it has some; they are offered as an entry of their own.
+TEST_F(VisibilityTest, CopiesOfUnknownYearAndMintInProfiMode) {
+    struct Case {
+        const char* what;
+        int y, s;
+        qint16 own, unknown;
+        bool nominalHidden;
+        bool missing, offeredAboveOne;
+    };
+    const Case cases[] = {
+        {"a variant without copies", 1, 1, 0, 0, false, true, false},
+        {"a variant without copies, the coin has unknown copies", 1, 1, 0, 2, false, false, false},
+        {"a variant with copies", 1, 1, 2, 0, false, false, true},
+        {"a variant that does not exist", 2, 2, 0, 0, false, false, false},
+        {"the unknown cell is never missing", 0, 0, 0, 0, false, false, false},
+        {"the unknown cell offered", 0, 0, 0, 2, false, false, true},
+        {"the unknown cell with one copy, restricted", 0, 0, 0, 1, false, false, false},
+        {"the unknown cell of a hidden nominal", 0, 0, 0, 2, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallCatalogue fresh;
+        coin& theCoin = fresh.addCoinset(0, 0, {QStringLiteral("2004"), QStringLiteral("2005")}, 2).coin(5);
+        fresh.data.setHide50Cent(c.nominalHidden);
+        theCoin.setExists(1, 1, true);
+        theCoin.setNumbers(1, 1, c.own);
+        theCoin.setNumbers(0, 0, c.unknown);
+        EXPECT_EQ(theCoin.missing(c.y, c.s), c.missing);
+        EXPECT_EQ(theCoin.offered(c.y, c.s, 1), c.offeredAboveOne);
+    }
+}
+
+TEST_F(VisibilityTest, CountsOfACoinCountedInStandardMode) {
+    fiftyCent.setExists(1, 1, true);
+    fiftyCent.setExists(2, 2, true);
+    data.setProfessional(false);
+    fiftyCent.reset();
+    fiftyCent.plusNumbers(0, 0, 3);
+    data.setProfessional(true);
+    EXPECT_EQ(fiftyCent.getMissingVariants(), 0);
+    EXPECT_TRUE(fiftyCent.isAdditionalCoinPartOfCollection(1));
+    EXPECT_EQ(fiftyCent.getVariantsToOffer(1), 1) << "the unknown cell";
+    fiftyCent.setNumbers(2, 2, 2);
+    EXPECT_EQ(fiftyCent.getVariantsToOffer(1), 2);
+    EXPECT_EQ(fiftyCent.getVariantsToOffer(2), 1);
+    fiftyCent.setNumbers(0, 0, 0);
+    EXPECT_EQ(fiftyCent.getMissingVariants(), 1) << "2004 at the first mint again";
+    EXPECT_FALSE(fiftyCent.isAdditionalCoinPartOfCollection(1));
 }
 
 TEST_F(VisibilityTest, HideMarksCountOnlyWithHideAdditional) {

@@ -107,6 +107,16 @@ TEST_F(CoinSearchTest, FiltersByCopiesOfTheVariantOrTheCoin) {
     EXPECT_EQ(found(QStringLiteral("germany"), SearchFilter::Offered), QStringList({"1/0/0/0", "1/8/0/0"}));
 }
 
+TEST_F(CoinSearchTest, AVariantOfACoinWithCopiesOfUnknownYearAndMintIsHeld) {
+    coin& cent = tiny.data.countryCoinSet(0)->coinset(0).coin(0);
+    tiny.data.setProfessional(false); // counted in Standard mode: the copies lie in the unknown cell
+    cent.reset();
+    cent.plusNumbers(0, 0, 3);
+    tiny.data.setProfessional(true);
+    EXPECT_EQ(found(QStringLiteral("austria"), SearchFilter::Missing), QStringList({"0/8/2/1"}));
+    EXPECT_EQ(found(QStringLiteral("austria"), SearchFilter::Held), QStringList({"0/0/1/1", "0/3/2/1"}));
+}
+
 TEST_F(CoinSearchTest, HiddenCountriesNominalsAndAdditionalCoinsAreNotFound) {
     tiny.data.setProfessional(true);
     tiny.data.setHide1Cent(true);

@@ -40,6 +40,7 @@ coinset& TinyCatalogue::addCoinset(countryCoinSet& country, const QString& name,
     set.setYear(0, QStringLiteral("????"));
     for (int y = 0; y < years.size(); ++y)
         set.setYear(y + 1, years[y]);
+    set.setStampPlace(0, 1, translate(QStringLiteral("UNKNOWN")));
     for (int s = 0; s < mints.size(); ++s)
         set.setStampPlace(s + 1, 1, mints[s]);
     return set;

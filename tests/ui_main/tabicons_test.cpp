@@ -55,12 +55,15 @@ TEST_F(TabIconsTest, ReorderedCountriesKeepTheirFlags) {
 }
 
 TEST_F(TabIconsTest, NominalAndPageTabsInBothRules) {
-    first->coinset(0).coin(3).setNumbers(1, 1, 0);
-    first->coinset(0).coin(3).setNumbers(0, 0, 1);
+    coin& tenCent = first->coinset(0).coin(3);
+    tenCent.setNumbers(1, 1, 0);
     const TabIcons byMode(tiny.data, 1);
     const int tab10Cent = 2 + 2 + 3;
     EXPECT_EQ(byMode.outerTab(tab10Cent), 32) << "Profi test: the 2004 variant is missing";
     EXPECT_EQ(byMode.nominalPageTab(3, 1), kEuropeGrey);
+    tenCent.setNumbers(0, 0, 1);
+    EXPECT_EQ(byMode.outerTab(tab10Cent), 16) << "Profi test: a copy of unknown year and mint may be the 2004 one";
+    EXPECT_EQ(byMode.nominalPageTab(3, 1), kEuropeColoured);
     tiny.data.setTabIconMode(5);
     tiny.data.setInnerTabIconMode(5);
     const TabIcons standard(tiny.data, 1);

@@ -83,6 +83,18 @@ TEST_F(YearsTableTest, RowsForTheUnknownYearAndEachYearWithTheCommemorativeBesid
     EXPECT_EQ(rowOf(1, 1), 1);
 }
 
+TEST_F(YearsTableTest, TheUnknownRowShowsWhileACoinHasCopiesThereWhateverTheSetting) {
+    session->data.setDisplayNoUnknownRows(true);
+    belgian(5).setNumbers(0, 0, 3); // counted in Standard mode
+    openYears();
+    ASSERT_EQ(rowOf(0, 0), 1);
+    EXPECT_EQ(grid->text(1, 2).trimmed(), QStringLiteral("????"));
+    EXPECT_EQ(grid->text(1, 4 + 5), QStringLiteral("3"));
+    belgian(5).setNumbers(0, 0, 0);
+    table->initialiseYearsTable();
+    EXPECT_EQ(rowOf(0, 0), -1);
+}
+
 TEST_F(YearsTableTest, TypedCountsAreStoredWithinTheLimitsAndBadInputKeepsTheCount) {
     openYears();
     const int row = rowOf(1, 1);

@@ -56,12 +56,12 @@ public:
     // one of them could not be saved (told).
     bool saveNotes();
 
+    // The font of the three title labels (the heading font of the language).
+    void setHeadingFont(const QString& fontName);
+
 Q_SIGNALS:
     // The program mode, the value 2 setting or the language changed the width the panel wants.
     void wantedWidthChanged();
-
-    // The font of the three title labels (the heading font of the language).
-    void setHeadingFont(const QString& fontName);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -86,7 +86,7 @@ void YearsTable::initialiseYearsTable() {
     for (int i = 0; i < country.getNumberOfCoinSets(); ++i) {
         if (i > 0)
             m_rows.append(RowInfo{});
-        for (int y = data.displayNoUnknownRows() ? 1 : 0; y <= years; ++y)
+        for (int y = unknownRowShown(country.coinset(i)) ? 0 : 1; y <= years; ++y)
             for (int m = y == 0 ? 0 : 1; m <= mints; ++m)
                 if (rowShown(i, y, m, maxYearShown) && writeRow(int(m_rows.size()), i, y, m, maxYearShown))
                     maxYearShown = std::max(maxYearShown, y);
@@ -136,6 +136,17 @@ void YearsTable::setUpColumns() {
         flxYears->setText(0, column, headers[column]);
         flxYears->setCellAlignment(0, column, Qt::AlignCenter);
     }
+}
+
+// The row of copies of unknown year and stamping place is shown unless the user hides such rows; where a
+// regular coin of the coin set has copies there it is shown all the same, so that no count is out of sight.
+bool YearsTable::unknownRowShown(const coinset& set) const {
+    if (!m_session.data.displayNoUnknownRows())
+        return true;
+    for (int j = 0; j < kRegularCoins; ++j)
+        if (const coin* shown = set.existingCoin(j); shown && shown->numbers(0, 0) > 0)
+            return true;
+    return false;
 }
 
 // A row is shown for a visible regular coin; a year of commemorative coins alone shows in coin set 0, or in a
@@ -241,7 +252,7 @@ void YearsTable::highlightCell(int row, int column, const coin& shown, int y, in
     flxYears->setCellBackground(row, column, m_session.highlightColour(shown, y, m));
 }
 
-// A visible coin's cell shows its count, else it is grey; true when the collection has none of it.
+// A visible coin's cell shows its count, else it is grey; true when the variant is missing.
 bool YearsTable::showCountCell(int row, int column, const coin& shown, int y, int m) {
     if (!shown.isVisible(y, m)) {
         greyCell(row, column, QString());
@@ -249,7 +260,7 @@ bool YearsTable::showCountCell(int row, int column, const coin& shown, int y, in
     }
     flxYears->setText(row, column, QLocale().toString(shown.numbers(y, m)));
     highlightCell(row, column, shown, y, m);
-    return shown.numbers(y, m) == 0;
+    return shown.missing(y, m);
 }
 
 void YearsTable::setTableRowIcon(int row, bool complete) {

@@ -59,6 +59,7 @@ protected:
 
 private:
     void setUpColumns();
+    bool unknownRowShown(const coinset& set) const;
     bool rowShown(int i, int y, int m, int maxYearShown) const;
     bool writeRow(int row, int i, int y, int m, int maxYearShown);
     bool writeRegularCell(int row, const coinset& set, int j, int y, int m);
