@@ -4,6 +4,8 @@
 #include "model/data.h"
 #include "reports/reporttext.h"
 
+#include <QUrl>
+
 HtmlTable::HtmlTable(const ReportRun& run) : m_run(run) {}
 
 QString HtmlTable::headlineColour() const { return m_run.data.reportsHeadlineColour(); }
@@ -102,9 +104,22 @@ void HtmlTable::valueCell(const QString& value, const QString& colour) {
          value.isEmpty() ? QStringLiteral("&nbsp;") : value);
 }
 
+bool isPublishedAddress(const QString& address) {
+    const QString host = QUrl(address).host().toLower();
+    if (host.isEmpty())
+        return false;
+    for (const char* reserved : {"example.org", "example.com", "example.net"})
+        if (host == QLatin1String(reserved) || host.endsWith(QLatin1Char('.') + QLatin1String(reserved)))
+            return false;
+    return !host.endsWith(QStringLiteral(".example")) && host != QStringLiteral("example");
+}
+
 void HtmlTable::footerRow(int span, bool padded) {
-    const QString link = QStringLiteral("<A HREF=\"") + translate(QStringLiteral("LINK")) +
-                         QStringLiteral("\" target=\"_blank\">") + translate(QStringLiteral("LINK_SHORT")) + QStringLiteral("</A>");
+    const QString address = translate(QStringLiteral("LINK"));
+    const QString name = translate(QStringLiteral("LINK_SHORT"));
+    const QString link = isPublishedAddress(address) ? QStringLiteral("<A HREF=\"") + address +
+                                                            QStringLiteral("\" target=\"_blank\">") + name + QStringLiteral("</A>")
+                                                      : escapeHtml(name);
     const QString createdBy = escapeHtml(translate(QStringLiteral("CREATED_BY")) + QLatin1Char(' ')) + link;
     titleRow(padded ? QStringLiteral("&nbsp;") + createdBy + QStringLiteral("&nbsp;") : createdBy, span);
 }

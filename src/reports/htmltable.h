@@ -47,3 +47,7 @@ private:
 // The anchor of a country in the extended style: the word and the transliterated country name, escaped as an
 // attribute value.
 QString countryAnchor(const QString& word, const QString& countryName);
+
+// Whether an address is a real one to link to: not one of the domains reserved for examples, which the texts
+// carry until the project has its own home page (a forum post must not link there).
+bool isPublishedAddress(const QString& address);

@@ -1,5 +1,6 @@
 #include "core/language.h"
 #include "files/fileerror.h"
+#include "reports/htmltable.h"
 #include "reports/reportframe.h"
 #include "reports/reporttext.h"
 #include "reports/reportwriter.h"
@@ -310,4 +311,18 @@ TEST(HtmlEscapingTest, CatalogueAndUserTextsAreEscapedInEveryHtmlStyle) {
             EXPECT_TRUE(report.contains(QStringLiteral("Bosnia &amp; &lt;Herz&gt;"))) << where;
             EXPECT_TRUE(report.contains(QStringLiteral("Fish &amp; &quot;Chips&quot; &lt;i&gt;"))) << where;
         }
+}
+
+// The footer links to the home page only once the project has one: the reserved example domains get no link.
+TEST(ReportFooter, LinksOnlyToAPublishedHomePage) {
+    struct Case {
+        const char* address;
+        bool published;
+    };
+    const Case cases[] = {{"https://coinbrook.net", true},          {"https://www.coinbrook.eu/help", true},
+                          {"https://example.org/coinbrook", false}, {"https://www.example.com", false},
+                          {"http://coinbrook.example", false},      {"", false},
+                          {"not an address", false},                {"https://myexample.org", true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(isPublishedAddress(QString::fromLatin1(c.address)), c.published) << c.address;
 }
