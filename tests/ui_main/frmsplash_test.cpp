@@ -51,6 +51,7 @@ TEST_F(Splash, TheGreetingTakesTheHeadingFontOfTheLanguage) {
         setLanguage(l);
         bool shift = false;
         frmSplash splash(&shift);
+        splash.showWelcome();
         EXPECT_EQ(splash.lblWelcome->font().family(), headingFontFor(l)) << "language " << l;
     }
 }
