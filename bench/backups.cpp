@@ -6,6 +6,7 @@
 #include "fullcollection.h"
 
 #include "core/programpaths.h"
+#include "core/usermessages.h"
 #include "files/datafiles.h"
 #include "files/opencollection.h"
 #include "files/quietload.h"
