@@ -7,9 +7,11 @@
 #include "core/language.h"
 #include "core/programpaths.h"
 #include "files/atomicfile.h"
+#include "files/collectionreader.h"
 #include "files/fileerror.h"
 #include "files/opencollection.h"
 #include "files/quietload.h"
+#include "files/textfile.h"
 #include "model/data.h"
 #include "reports/csvexport.h"
 #include "reports/reportframe.h"
@@ -43,6 +45,9 @@ public:
     void inform(const QString& title, const QString& text) override {
         printLine(stderr, QStringLiteral("coinbrook-report: ") + title + QStringLiteral(": ") +
                               QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
+    void keepsUnlistedCells(const QStringList& cells) override {
+        inform(QStringLiteral("Note"), unlistedCellsText(cells));
     }
 };
 
@@ -236,6 +241,9 @@ int run(const QCommandLineParser& parser, const Options& o) {
     applyEnvironment(parser, o);
     Data data;
     WarningsOnly observer;
+    if (endsCutOff(parser.value(o.collection)))
+        observer.inform(QStringLiteral("Warning"),
+                        QStringLiteral("the collection file was cut off; the report shows what it holds up to the cut"));
     openCollection(data, parser.value(o.collection), observer);
     if (parser.value(o.type) == QLatin1String("csv")) {
         writeTable(data, parser, o);

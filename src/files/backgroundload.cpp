@@ -43,6 +43,9 @@ public:
     void changeFont(const QString& fontName) override {
         m_told.emplace_back([fontName](LoadObserver& o) { o.changeFont(fontName); });
     }
+    void keepsUnlistedCells(const QStringList& cells) override {
+        m_told.emplace_back([cells](LoadObserver& o) { o.keepsUnlistedCells(cells); });
+    }
 
 private:
     Told& m_told;

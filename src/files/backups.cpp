@@ -1,6 +1,7 @@
 #include "files/backups.h"
 
 #include "files/atomicfile.h"
+#include "files/textfile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -122,4 +123,30 @@ QString makeSetAsideFolder(const QString& folder, const QString& why, QString& e
     const QDir parent(backups);
     const QString path = parent.filePath(freeName(parent, why));
     return makeFolder(path, error) ? path : QString();
+}
+
+QString newestWholeBackup(const QString& path) {
+    const QFileInfo file(path);
+    const QDir folder(file.absolutePath() + QStringLiteral("/backups"));
+    const QStringList copies = backupsOf(folder, file.fileName());
+    for (qsizetype i = copies.size() - 1; i >= 0; --i)
+        if (!endsCutOff(folder.filePath(copies[i])))
+            return folder.filePath(copies[i]);
+    return QString();
+}
+
+QDateTime backupTime(const QString& backupPath) {
+    QDateTime stamp = QDateTime::fromString(QFileInfo(backupPath).fileName().left(kStampFormat.size()), kStampFormat);
+    stamp.setTimeSpec(Qt::UTC);
+    return stamp;
+}
+
+bool restoreBackup(const QString& path, const QString& backup, QString& error) {
+    QFile copy(backup);
+    if (!copy.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("Cannot read %1 (%2)").arg(backup, copy.errorString());
+        return false;
+    }
+    const QByteArray bytes = copy.readAll();
+    return keepBackup(path, error) && replaceFileAtomically(path, bytes, error);
 }

@@ -19,6 +19,16 @@ bool keepBackup(const QString& path, QString& error, int keep = 10);
 // before `now` (UTC). So a file has at most keep + 43 copies, whatever the number of saves.
 QStringList keptBackups(const QStringList& oldestFirst, const QDateTime& now, int keep = 10);
 
+// The newest copy in backups/ of the file at `path` that is whole (see endsCutOff); the empty text when
+// there is none.
+QString newestWholeBackup(const QString& path);
+// The moment (UTC) a copy in backups/ was made, from its name; invalid for a name of another form.
+QDateTime backupTime(const QString& backupPath);
+// Puts the copy `backup` in the place of the file at `path`: the file itself is kept in backups/ first
+// (keepBackup), then replaced in one step by the copy's bytes. False with `error` when a step fails; the file
+// then stays as it was.
+bool restoreBackup(const QString& path, const QString& backup, QString& error);
+
 // Tells once per run and file that `path` was saved without a backup, and why.
 void informMissingBackup(UserMessages& messages, const QString& path, const QString& reason);
 

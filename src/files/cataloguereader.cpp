@@ -44,6 +44,7 @@ void CatalogueReader::read() {
             throw error.atLine(m_path, m_lineNumber);
         }
     }
+    checkPlaceMoves(m_placeMoves, m_path);
     m_observer.addCountry();
 }
 
@@ -316,6 +317,7 @@ void CatalogueReader::readPicture(QString& rest) {
     ::coin& theCoin = set.coin(c);
     theCoin.setPictureFile(checkedPicture(rest, true));
     theCoin.initialize();
+    std::erase_if(m_placeMoves, [&theCoin](const PlaceMove& move) { return move.theCoin == &theCoin; });
     if (m_mainFile) {
         set.setYear(0, QStringLiteral("????"));
         for (int l = 0; l < int(m_unknownPlace.size()); ++l)
@@ -351,13 +353,15 @@ void CatalogueReader::readLaterCoin(QString& rest) {
     theCoin.setNumberInYear(numbered ? number(rest) : qint16(2));
 }
 
-// "MOV k c y from to": a collection of an earlier catalogue keeps this variant's counts at place `from`.
+// "MOV k c y from to": a collection of an earlier catalogue keeps this variant's counts at place `from`. The
+// move is checked when the whole file is read.
 void CatalogueReader::readPlaceMove(QString& rest) {
     ::coin& theCoin = coinOf(rest);
     const int y = index(rest, CatalogueLimits::kYear, "year");
     const int from = index(rest, CatalogueLimits::kStampPlace, "stamping place");
     const int to = index(rest, CatalogueLimits::kStampPlace, "stamping place");
     theCoin.addPlaceMove(y, from, to);
+    m_placeMoves.push_back({&theCoin, y, from, to, m_lineNumber});
 }
 
 void CatalogueReader::nameCommemorative(::coin& theCoin, const QString& year) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "files/placemoves.h"
+
 #include <QImage>
 #include <QString>
 #include <array>
+#include <vector>
 
 class CatalogueLoadObserver;
 class Data;
@@ -77,4 +80,5 @@ private:
     int m_progress = 0;
     int m_lineNumber = 0;
     std::array<QString, 20> m_unknownPlace;
+    std::vector<PlaceMove> m_placeMoves;
 };

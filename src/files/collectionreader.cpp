@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/language.h"
+#include "files/cataloguereader.h"
 #include "files/collectionobserver.h"
 #include "files/collectionsettings.h"
 #include "files/fileerror.h"
@@ -57,6 +58,14 @@ int plainDigits(QStringView field) {
 
 } // namespace
 
+QString unlistedCellsText(const QStringList& cells) {
+    constexpr int kShown = 30;
+    QStringList lines = cells.mid(0, kShown);
+    if (cells.size() > kShown)
+        lines.append(QStringLiteral("…"));
+    return translate(QStringLiteral("UNLISTED_CELLS_KEPT")).replace(QLatin1Char('$'), lines.join(QLatin1Char('\n')));
+}
+
 CollectionReader::CollectionReader(Data& data, const QString& path, CollectionLoadObserver& observer)
     : m_data(data), m_path(path), m_observer(observer) {
     for (const SettingLine& setting : collectionSettings())
@@ -69,7 +78,11 @@ qint16 CollectionReader::read() {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(m_path, FileError::FileNotFound, QStringLiteral("File not found (%1)").arg(file.errorString()));
-    const QString text = decodeText(file.readAll());
+    QString text = decodeText(file.readAll());
+    // The program ends every line in CR LF: the last line of a file that was cut off (endsCutOff) is incomplete
+    // and could only give a wrong count or value, so it is not read.
+    if (!text.endsWith(u'\n') && !text.endsWith(u'\r'))
+        text.truncate(std::max(text.lastIndexOf(u'\n'), text.lastIndexOf(u'\r')) + 1);
     for (qsizetype start = 0; start < text.size();) {
         const QStringView line = nextLine(text, start);
         ++m_lineNumber;
@@ -83,6 +96,8 @@ qint16 CollectionReader::read() {
     }
     m_observer.addCountry();
     m_data.changeMaybeTreatment();
+    if (!m_unlistedCells.isEmpty())
+        m_observer.keepsUnlistedCells(m_unlistedCells);
     return m_knownCountries;
 }
 
@@ -102,7 +117,7 @@ void CollectionReader::readLine(QStringView line) {
     const int record = line.size() >= 4 ? recordIndex(line) : -1;
     if (record >= 0) {
         const auto kind = static_cast<Record>(record);
-        return kind == Record::CUC ? readCoinComment(line.mid(4)) : readCellRecord(kind, line.mid(4));
+        return kind == Record::CUC ? readCoinComment(line.mid(4)) : readCellRecord(kind, line);
     }
     QString tag, rest;
     if (!splitTaggedLine(line, tag, rest))
@@ -180,14 +195,28 @@ void CollectionReader::hideOldCountries(const QString& rest) {
             country->setDisplayIndex(-1);
 }
 
-void CollectionReader::readCellRecord(Record kind, QStringView rest) {
-    CellAddress at = readCellAddress(rest, kind != Record::HID);
-    ::coin& theCoin = cellCoin(at);
-    const int y = at.y;
-    const int s = at.s;
+// A record names the unknown cell (0, 0) of a coin the catalogue has, or one of its issued variants; a record
+// of any other cell within the catalogue's limits is kept aside.
+void CollectionReader::readCellRecord(Record kind, QStringView line) {
+    const bool migrate = kind != Record::HID;
+    QStringView rest = line.mid(4);
+    // The blanks of a whole record: one after each address field (the old format has no coin set field).
+    const bool whole = rest.count(u' ') >= (migrate && m_oldFormat ? 4 : 5);
+    CellAddress at = readCellAddress(rest, migrate);
+    ::coin& theCoin = coinOf(at.m, at.k, at.c);
+    at.s = theCoin.movedPlace(at.y, at.s);
+    if (kind == Record::NUM)
+        advanceProgress(at.m);
+    const bool unknownCell = at.y == 0 && at.s == 0 && theCoin.existsAtAll();
+    if (unknownCell || (at.y >= 1 && at.s >= 1 && theCoin.exists(at.y, at.s)))
+        applyCellRecord(kind, theCoin, at.y, at.s, rest);
+    else
+        keepUnlisted(kind, at, theCoin, whole ? rest : std::optional<QStringView>());
+}
+
+void CollectionReader::applyCellRecord(Record kind, ::coin& theCoin, int y, int s, QStringView rest) {
     switch (kind) {
     case Record::NUM: {
-        advanceProgress(at.m);
         const qint16 n = number(rest);
         theCoin.setNumbers(y, s, n);
         theCoin.setNumbersInitial(y, s, n);
@@ -226,7 +255,13 @@ void CollectionReader::readCoinComment(QStringView rest) {
     countryOf(rest, m);
     const int k = m_oldFormat ? 0 : number(rest);
     const int c = number(rest);
-    coinOf(m, k, c).setUserComment(rest.toString().replace(QLatin1Char('#'), QLatin1Char('\n')));
+    ::coin& theCoin = coinOf(m, k, c);
+    if (theCoin.existsAtAll()) {
+        theCoin.setUserComment(rest.toString().replace(QLatin1Char('#'), QLatin1Char('\n')));
+    } else if (!rest.isEmpty()) {
+        m_data.keepUnlistedRecord(QStringLiteral("CUC %1 %2 %3 %4").arg(m).arg(k).arg(c).arg(rest));
+        noteUnlistedCell({m, k, c, 0, 0}, theCoin);
+    }
 }
 
 // Older catalogues kept a country's later coin sets in coin set 0 (years 10 and 11 of country 0) and had an
@@ -245,20 +280,64 @@ CollectionReader::CellAddress CollectionReader::readCellAddress(QStringView& res
     return at;
 }
 
-// A record may only name the unknown cell (0, 0) or a real variant of a coin the catalogue has.
-::coin& CollectionReader::cellCoin(CellAddress& at) {
-    ::coin& theCoin = coinOf(at.m, at.k, at.c);
-    at.s = theCoin.movedPlace(at.y, at.s);
-    const bool unknownCell = at.y == 0 && at.s == 0;
-    const bool variant = at.y >= 1 && at.y <= theCoin.numberOfYears() && at.s >= 1 && at.s <= theCoin.numberOfStampPlaces();
-    if (!unknownCell && !variant)
+// Only a whole record is kept (`rest` is its value; nothing when a field was missing and the last one read
+// again), within the catalogue's limits; anything else is refused as outside the catalogue. It is written back
+// in the current format.
+void CollectionReader::keepUnlisted(Record kind, const CellAddress& at, const ::coin& theCoin,
+                                    std::optional<QStringView> rest) {
+    if (!rest || at.y > CatalogueLimits::kYear || at.s > CatalogueLimits::kStampPlace)
         outsideCatalogue(QStringLiteral("country %1, coin set %2, coin %3, year %4, stamping place %5")
                              .arg(at.m)
                              .arg(at.k)
                              .arg(at.c)
                              .arg(at.y)
                              .arg(at.s));
-    return theCoin;
+    if (!carriesSomething(kind, at, *rest))
+        return;
+    m_lastKeptCell = at;
+    m_data.keepUnlistedRecord(QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                                  .arg(QLatin1String(kRecordTags[int(kind)]))
+                                  .arg(at.m)
+                                  .arg(at.k)
+                                  .arg(at.c)
+                                  .arg(at.y)
+                                  .arg(at.s)
+                                  .arg(*rest));
+    if (kind == Record::NUM || kind == Record::NIN || kind == Record::DUC)
+        noteUnlistedCell(at, theCoin);
+}
+
+// Copies, a hide mark or a comment; a value only of a cell whose count was kept just before (the order a
+// collection's records of one cell come in). The field must read as the record's kind of value.
+bool CollectionReader::carriesSomething(Record kind, const CellAddress& at, QStringView rest) {
+    const auto sameCell = [&at](const CellAddress& kept) {
+        return kept.m == at.m && kept.k == at.k && kept.c == at.c && kept.y == at.y && kept.s == at.s;
+    };
+    switch (kind) {
+    case Record::NUM:
+    case Record::NIN:
+    case Record::HID: {
+        QStringView field = rest;
+        return number(field) != 0;
+    }
+    case Record::DUC:
+        return !rest.isEmpty();
+    default:
+        convertedNumber(rest);
+        return m_lastKeptCell && sameCell(*m_lastKeptCell);
+    }
+}
+
+void CollectionReader::noteUnlistedCell(const CellAddress& at, const ::coin& theCoin) {
+    const ::countryCoinSet* country = m_data.existingCountry(at.m);
+    const ::coinset* set = country->existingCoinset(at.k);
+    const QString year = at.y <= set->numberOfYears() && !set->year(at.y).isEmpty() ? set->year(at.y)
+                                                                                    : QStringLiteral("#%1").arg(at.y);
+    const QString place = at.s >= 1 && at.s <= set->numberOfStampPlaces() ? set->stampPlace(at.s, language())
+                                                                          : QStringLiteral("#%1").arg(at.s);
+    const QString cell = QStringLiteral("%1, %2, %3 %4").arg(country->name(language()), theCoin.name(), year, place);
+    if (!m_unlistedCells.contains(cell))
+        m_unlistedCells.append(cell);
 }
 
 ::coin& CollectionReader::coinOf(int m, int k, int c) {

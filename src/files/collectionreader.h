@@ -3,12 +3,17 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class CollectionLoadObserver;
 class Data;
 class coin;
 class countryCoinSet;
 struct SettingLine;
+
+// The message for CollectionLoadObserver::keepsUnlistedCells: the cells one per line (the first 30, then "…").
+QString unlistedCellsText(const QStringList& cells);
 
 // Reads one collection file into the catalogue model that the catalogue files have built, line by line, by
 // the lines' tags. Every failure is a FileError naming the file and the line.
@@ -28,15 +33,19 @@ private:
     void readLine(QStringView line);
     bool readHeadLine(const QString& tag, const QString& rest);
     void readSettingLine(const QString& tag, const QString& rest);
-    void readCellRecord(Record kind, QStringView rest);
+    void readCellRecord(Record kind, QStringView line);
+    void applyCellRecord(Record kind, ::coin& theCoin, int y, int s, QStringView rest);
+    // A record of a cell the catalogue does not list is kept as read when it holds copies, a hide mark or a
+    // comment, or is a value of such a cell; the coins with copies or comments are told at the end.
+    void keepUnlisted(Record kind, const CellAddress& at, const ::coin& theCoin, std::optional<QStringView> rest);
+    bool carriesSomething(Record kind, const CellAddress& at, QStringView rest);
+    void noteUnlistedCell(const CellAddress& at, const ::coin& theCoin);
     void readCoinComment(QStringView rest);
     void readTrackingDate(const QDate& date);
     QDate trackingDateText(const QString& text) const;
     void hideOldCountries(const QString& rest);
 
     CellAddress readCellAddress(QStringView& rest, bool migrate);
-    // The coin of a record; moves the record's place where the catalogue says an earlier one kept it elsewhere.
-    ::coin& cellCoin(CellAddress& at);
     ::coin& coinOf(int m, int k, int c);
     ::countryCoinSet& countryOf(QStringView& rest, int& m);
     qint16 number(QStringView& rest);
@@ -52,4 +61,6 @@ private:
     int m_progressCountry = 0;
     qint16 m_knownCountries = 1;
     int m_lineNumber = 0;
+    std::optional<CellAddress> m_lastKeptCell;
+    QStringList m_unlistedCells;
 };

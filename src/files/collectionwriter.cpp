@@ -77,6 +77,8 @@ void CollectionWriter::write() {
     for (int m = 0; m < m_data.getNumberOfCountries(); ++m)
         if (const countryCoinSet* country = m_data.existingCountry(m))
             writeCountry(m, *country);
+    for (const QString& record : m_data.unlistedRecords())
+        m_file.writeLine(record);
 }
 
 void CollectionWriter::writeHead() {

@@ -126,3 +126,14 @@ bool splitTaggedLine(QStringView line, QString& tag, QString& rest) {
 }
 
 bool isCommentLine(QStringView line) { return line.isEmpty() || line.startsWith(QLatin1Char('#')); }
+
+bool endsCutOff(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size == 0)
+        return true;
+    char last = 0;
+    return !file.seek(size - 1) || !file.getChar(&last) || (last != '\n' && last != '\r');
+}

@@ -16,6 +16,10 @@ QString decodeText(const QByteArray& bytes);
 // has no empty last line. Call it while start < text.size().
 QStringView nextLine(QStringView text, qsizetype& start);
 
+// Whether a file that the program wrote (every line ends in CR LF) was cut off: it is empty, or its last line
+// has no line end. False when it cannot be read; reading it then says why.
+bool endsCutOff(const QString& path);
+
 // The decoded text of a file (decodeText); nothing when the file cannot be read.
 std::optional<QString> readText(const QString& path);
 

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QImage>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -115,6 +116,11 @@ public:
     qint16 contentTitleCount(int l) const;
     void setContentTitleCount(int l, qint16 count);
 
+    // The records of a collection that name cells this catalogue does not list (a variant an earlier catalogue
+    // had), as read; the collection is saved with them unchanged, so no count is lost with a catalogue change.
+    const QStringList& unlistedRecords() const { return m_unlistedRecords; }
+    void keepUnlistedRecord(const QString& line) { m_unlistedRecords.append(line); }
+
     // The country in storage slot i, created empty when the slot is empty.
     ::countryCoinSet& countryCoinSetDirect(int i);
     // The country with display index d (the highest storage index when several have it); none if none has.
@@ -183,4 +189,5 @@ private:
     std::array<QVector<QString>, kLanguageCount> m_contentFile;
     std::array<QVector<QString>, kLanguageCount> m_contentTitle;
     std::array<qint16, kLanguageCount> m_contentTitleCount{};
+    QStringList m_unlistedRecords;
 };

@@ -210,6 +210,35 @@ TEST_F(CatalogueTest, PlaceMovesBelongToTheirCoinUntilItsPictureLine) {
     EXPECT_EQ(data.countryCoinSetDirect(0).coinset(0).coin(6).movedPlace(1, 1), 1) << "PIC starts the coin anew";
 }
 
+// A move leads from a place the catalogue does not list to one it lists, once per place; anything else would
+// lose, overwrite or keep moving a collection's counts, so the catalogue is refused at the move's line.
+TEST_F(CatalogueTest, PlaceMovesAreCheckedOnceTheFileIsRead) {
+    const QByteArray coin = "CST 0 1 Set\r\nPIC 0 7 pics/coin.png\r\nYEA 0 1 2009\r\nSTA 0 1 1 Paris\r\n"
+                            "STA 0 2 1 Utrecht\r\nSTA 0 3 1 Madrid\r\n"; // lines 2 to 7
+    struct Case { QByteArray lines; int badLine; const char* problem; };
+    const Case cases[] = {
+        {"MOV 0 7 1 1 2\r\nEXI 0 7 1 2\r\n", 0, "a move may come before the cell it names"},
+        {"MOV 0 7 1 1 2\r\n", 8, "not issued"},
+        {"EXI 0 7 1 1\r\nEXI 0 7 1 2\r\nMOV 0 7 1 1 2\r\n", 10, "itself issued"},
+        {"EXI 0 7 1 2\r\nMOV 0 7 1 1 2\r\nMOV 0 7 1 2 1\r\n", 10, "not issued"},
+        {"EXI 0 7 1 2\r\nMOV 0 7 1 1 5\r\n", 9, "beyond"},
+        {"EXI 0 7 1 2\r\nEXI 0 7 1 3\r\nMOV 0 7 1 1 2\r\nMOV 0 7 1 1 3\r\n", 11, "earlier line"},
+    };
+    for (const Case& c : cases) {
+        ScratchCatalogue scratch(coin + c.lines);
+        Data fresh;
+        try {
+            loadData(fresh, scratch.path(), recorder);
+            EXPECT_EQ(c.badLine, 0) << c.lines.toStdString();
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.number(), FileError::InvalidFormat) << c.lines.toStdString();
+            EXPECT_TRUE(error.description().contains(QLatin1String(c.problem))) << error.description().toStdString();
+            EXPECT_TRUE(error.description().endsWith(QStringLiteral("[line %1]").arg(c.badLine)))
+                << error.description().toStdString();
+        }
+    }
+}
+
 TEST_F(CatalogueTest, LineFormatEdges) {
     ScratchCatalogue scratch("CON 1 docs/english_first.rtf\r\nCST 0 1 Set\r\nPIC 0 7 pics/coin.png\r\n"
                              "YEA 0 1 2002\r\nSTA 0 1 1 Mint\r\nSTA 0 2 1 Other\r\nEXI 0 7  1\r\nCOP 0 7 1 1 -1\r\nEXI 0 7 1 1 KMS\r\nCAT 0 7 1 \r\n");

@@ -348,6 +348,35 @@ TEST_F(CollectionFileTest, ProgressFontCountriesAndMaybeSpecialCoins) {
     EXPECT_EQ(observer.fonts.size(), 1);
 }
 
+// A catalogue that no longer lists a variant, or lists fewer years, must not cost the collector a count: such
+// records are kept as read, written back unchanged, and the cells with copies or comments are told once.
+TEST_F(CollectionFileTest, RecordsOfCellsTheCatalogueDoesNotListAreKeptAndTold) {
+    load(data, "VER 2 0 0\r\nNUM 0 0 7 3 1 4\r\nNIN 0 0 7 3 1 4\r\nVAL 0 0 7 3 1 2.5\r\nNUM 0 0 7 4 1 0\r\n"
+               "VAL 0 0 7 4 1 2\r\nVAL 0 0 7 1 2 1\r\nNUM 1 1 7 1 1 5\r\nHID 1 1 7 4 1 1\r\n"
+               "DUC 0 0 7 1 0 am Rand\r\nNUM 0 0 1 0 0 3\r\nNUM 0 0 7 1 1 2\r\n");
+    const QStringList kept{QStringLiteral("NUM 0 0 7 3 1 4"), QStringLiteral("NIN 0 0 7 3 1 4"),
+                           QStringLiteral("VAL 0 0 7 3 1 2.5"), QStringLiteral("NUM 1 1 7 1 1 5"),
+                           QStringLiteral("HID 1 1 7 4 1 1"), QStringLiteral("DUC 0 0 7 1 0 am Rand"),
+                           QStringLiteral("NUM 0 0 1 0 0 3")};
+    EXPECT_EQ(data.unlistedRecords(), kept) << "nothing without copies, mark or comment, no lone value";
+    EXPECT_EQ(coinAt(data, 0, 0, 7).numbers(1, 1), 2) << "listed cells load as before";
+    EXPECT_EQ(coinAt(data, 0, 0, 7).numbers(0, 0), 0);
+    ASSERT_EQ(observer.unlistedCells.size(), 1) << "told once";
+    const QStringList& told = observer.unlistedCells[0];
+    ASSERT_EQ(told.size(), 4) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told[0].endsWith(QLatin1String("#3 Brüssel"))) << told[0].toStdString();
+    EXPECT_TRUE(told[1].endsWith(QLatin1String("2002 Berlin (A)"))) << told[1].toStdString();
+
+    const QString path = folder.path(QStringLiteral("cbk_user.dat"));
+    ASSERT_TRUE(saveUserData(data, path, messages));
+    const QByteArray saved = folder.read(QStringLiteral("cbk_user.dat"));
+    EXPECT_TRUE(saved.endsWith(kept.join(QStringLiteral("\r\n")).toUtf8() + "\r\n"));
+    Data again;
+    loadFixtureCatalogue(again);
+    loadUserData(again, path, observer);
+    EXPECT_EQ(again.unlistedRecords(), kept) << "kept through any number of saves";
+}
+
 TEST_F(CollectionFileTest, BrokenFilesNameTheFileAndTheLine) {
     struct Case { QByteArray body; int number; int line; };
     const Case cases[] = {
@@ -364,10 +393,9 @@ TEST_F(CollectionFileTest, BrokenFilesNameTheFileAndTheLine) {
         {"VER 2 0 0\r\nNUM 40 0 7 1 1 1", FileError::SubscriptOutOfRange, 2},
         {"VER 2 0 0\r\nNUM 0 3 7 1 1 1", FileError::SubscriptOutOfRange, 2},
         {"VER 2 0 0\r\nNUM 0 0 12 1 1 1", FileError::SubscriptOutOfRange, 2},
-        {"VER 2 0 0\r\nNUM 0 0 7 3 1 1", FileError::SubscriptOutOfRange, 2},
-        {"VER 2 0 0\r\nVAL 0 0 7 1 2 1", FileError::SubscriptOutOfRange, 2},
-        {"VER 2 0 0\r\nDUC 0 0 7 1 0 text", FileError::SubscriptOutOfRange, 2},
-        {"VER 2 0 0\r\nHID 1 1 7 4 1 1", FileError::SubscriptOutOfRange, 2},
+        {"VER 2 0 0\r\nNUM 0 0 7 3 1", FileError::SubscriptOutOfRange, 2},      // an unlisted cell, cut short
+        {"VER 2 0 0\r\nNUM 0 0 7 1 20 1", FileError::SubscriptOutOfRange, 2},   // beyond every catalogue
+        {"VER 2 0 0\r\nNUM 0 0 7 3 1 drei", FileError::TypeMismatch, 2},
         {"VER 2 0 0\r\nCUC 0 0 40 Kommentar", FileError::SubscriptOutOfRange, 2},
         {"VER 2 0 0\r\nCDI -1 0", FileError::SubscriptOutOfRange, 2},
     };

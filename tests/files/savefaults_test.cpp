@@ -6,6 +6,7 @@
 #include "files/backups.h"
 #include "files/datafiles.h"
 #include "files/opencollection.h"
+#include "files/textfile.h"
 #include "support/collectiontesting.h"
 #include "support/guards.h"
 
@@ -85,6 +86,49 @@ TEST_F(SaveFaultTest, ASaveThatChangesNothingLeavesTheFileAndItsBackups) {
     EXPECT_EQ(folder.entries(QStringLiteral("backups")), backups);
     saveCount(3, path);
     EXPECT_EQ(folder.entries(QStringLiteral("backups")).size(), 2) << "a real change is saved with its backup";
+}
+
+// The program ends every line of its files in CR LF, so a file whose last line has none was cut off: of 200
+// random cuts of a collection most once loaded without a word.
+TEST(CutOffFiles, AFileWithoutALineEndAtItsEndWasCutOff) {
+    ScratchFolder scratch;
+    struct Case { QByteArray bytes; bool cutOff; };
+    const Case cases[] = {
+        {"VER 2 0 0\r\nNUM 0 0 7 1 1 3\r\n", false},
+        {"VER 2 0 0\r\nNUM 0 0 7 1 1 3\n", false},
+        {"VER 2 0 0\r\nNUM 0 0 7 1 1 3\r", false},
+        {"VER 2 0 0\r\nNUM 0 0 7 1 1 3", true},
+        {"VER 2 0 0\r\nNIN 8 0 ", true},
+        {"", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(endsCutOff(scratch.write(QStringLiteral("cbk_user.dat"), c.bytes)), c.cutOff) << c.bytes.toStdString();
+    EXPECT_FALSE(endsCutOff(scratch.path(QStringLiteral("missing.dat")))) << "reading it says what is wrong";
+}
+
+TEST_F(SaveFaultTest, TheNewestWholeBackupIsRestoredAndTheCutOffFileKept) {
+    EXPECT_TRUE(newestWholeBackup(path).isEmpty());
+    saveCount(1, path);
+    saveCount(2, path);
+    saveCount(3, path);
+    const QStringList copies = folder.entries(QStringLiteral("backups"));
+    ASSERT_EQ(copies.size(), 2);
+    QFile::resize(folder.path(QStringLiteral("backups/") + copies[1]), 40); // a copy of a file that was cut off
+    const QString backup = newestWholeBackup(path);
+    EXPECT_EQ(backup, folder.path(QStringLiteral("backups/") + copies[0])) << "the newest whole copy, not the cut one";
+    EXPECT_EQ(backupTime(backup).toString(QStringLiteral("yyyyMMdd-HHmmsszzz")), copies[0].left(18));
+
+    const QByteArray cut = folder.read(QStringLiteral("cbk_user.dat")).chopped(7);
+    folder.write(QStringLiteral("cbk_user.dat"), cut);
+    QString error;
+    ASSERT_TRUE(restoreBackup(path, backup, error)) << error.toStdString();
+    EXPECT_TRUE(folder.read(QStringLiteral("cbk_user.dat")).contains(countLine(1)));
+    bool cutKept = false;
+    for (const QString& name : folder.entries(QStringLiteral("backups")))
+        cutKept = cutKept || folder.read(QStringLiteral("backups/") + name) == cut;
+    EXPECT_TRUE(cutKept) << "the restore keeps what it replaces";
+    EXPECT_FALSE(restoreBackup(path, folder.path(QStringLiteral("backups/none.dat")), error));
+    EXPECT_TRUE(folder.read(QStringLiteral("cbk_user.dat")).contains(countLine(1))) << "a failed restore changes nothing";
 }
 
 TEST(BackupGenerations, TheNewestTenAndOnePerDayForAMonthAndOnePerMonthForAYearStay) {

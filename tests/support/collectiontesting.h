@@ -14,8 +14,10 @@ public:
     void setProgressCaption(const QString& caption) override { captions.append(caption); }
     void addCountry() override { ++progressSteps; }
     void changeFont(const QString& fontName) override { fonts.append(fontName); }
+    void keepsUnlistedCells(const QStringList& cells) override { unlistedCells.append(cells); }
 
     QStringList captions;
+    QList<QStringList> unlistedCells;
     int progressSteps = 0;
     QStringList fonts;
 };

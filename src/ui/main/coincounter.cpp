@@ -84,6 +84,8 @@ CoinCounter::CoinCounter(Data& data, ChangeNotifier& notifier, QObject* parent)
 CoinCounter::~CoinCounter() = default;
 
 void CoinCounter::change(int displayIndex, int coinset, int coinIndex, std::function<void(coin&)> edit) {
+    if (m_readOnlyTold)
+        return m_readOnlyTold();
     const int country = m_data.getCcsIndexByDisplayIndex(displayIndex);
     if (country < 0)
         return;

@@ -35,6 +35,9 @@ public:
 
     QUndoStack& undoStack() { return *m_undo; }
 
+    // A collection open read-only: every change is refused, and `told` runs instead to say why.
+    void makeReadOnly(std::function<void()> told) { m_readOnlyTold = std::move(told); }
+
 private:
     void change(int displayIndex, int coinset, int coinIndex, std::function<void(coin&)> edit);
 
@@ -42,6 +45,7 @@ private:
     ChangeNotifier& m_notifier;
     QUndoStack* m_undo;
     CopiesEditor m_copiesEditor;
+    std::function<void()> m_readOnlyTold;
 };
 
 // The step of a plus or minus: 10 with Shift alone, 100 with Ctrl alone, else 1.

@@ -183,14 +183,18 @@ void frmMain::recaption() {
 void frmMain::changeTitel() {
     const QString product = translate(QStringLiteral("PRODUCTNAME_TWK"));
     const QString user = m_session.data.userName();
+    QString title;
     if (user.isEmpty())
-        setWindowTitle(QLatin1Char(' ') + product);
+        title = QLatin1Char(' ') + product;
     else if (language() == 7)
-        setWindowTitle(QLatin1Char(' ') + product + QStringLiteral(": ") + translate(QStringLiteral("EUROCOINS")) +
-                       QStringLiteral(" - ") + user);
+        title = QLatin1Char(' ') + product + QStringLiteral(": ") + translate(QStringLiteral("EUROCOINS")) +
+                QStringLiteral(" - ") + user;
     else
-        setWindowTitle(QLatin1Char(' ') + product + QStringLiteral(": ") + translate(QStringLiteral("EUROCOINS")) +
-                       QLatin1Char(' ') + translate(QStringLiteral("OF")) + QLatin1Char(' ') + user);
+        title = QLatin1Char(' ') + product + QStringLiteral(": ") + translate(QStringLiteral("EUROCOINS")) +
+                QLatin1Char(' ') + translate(QStringLiteral("OF")) + QLatin1Char(' ') + user;
+    if (m_session.readOnly)
+        title += QStringLiteral(" (") + translate(QStringLiteral("READ_ONLY")) + QLatin1Char(')');
+    setWindowTitle(title);
 }
 
 void frmMain::changeFont(const QString& fontName) {

@@ -12,6 +12,7 @@
 #include "ui/dialogs/frmfirst.h"
 #include "ui/dialogs/frmuser.h"
 #include "ui/main/frmmain.h"
+#include "ui/main/coincounter.h"
 #include "ui/main/frmsplash.h"
 #include "ui/main/pages/allcoinspage.h"
 #include "ui/main/pages/countrypage.h"
@@ -22,6 +23,7 @@
 #include "ui/pictures/picturerenderer.h"
 #include "ui/shell/dialogrunner.h"
 #include "ui/shell/errorbox.h"
+#include "ui/shell/messagebox.h"
 #include "ui/shell/session.h"
 
 #include <QFileInfo>
@@ -79,6 +81,11 @@ bool frmMain::load(frmUser* chooser, BackgroundLoad* opening) {
     restoreWindowPlacement();
     splash.close();
     m_saveOnClose = true;
+    if (m_session.readOnly)
+        m_counter->makeReadOnly([this] {
+            messageBox::show(translate(QStringLiteral("INFORMATION_TITLE")), translate(QStringLiteral("COLLECTION_READ_ONLY")),
+                             messageBox::Buttons::Ok, messageBox::Answer::Ok, this);
+        });
     if (totals)
         m_intro->setTotalsAsRead(*totals);
     placeNewCountries();

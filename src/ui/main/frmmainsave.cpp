@@ -52,8 +52,9 @@ bool frmMain::saveAll(const QString& newDataPath, UserMessages& messages) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Data& data = m_session.data;
     data.setCoinDetailTabsDefaultTab(static_cast<qint32>(m_state.currentDetailTab));
-    const bool collectionSaved = saveUserData(data, m_session.collectionPath(), messages);
-    const bool notesSaved = m_country->details().saveNotes();
+    // A collection open read-only keeps its files as they are.
+    const bool collectionSaved = m_session.readOnly || saveUserData(data, m_session.collectionPath(), messages);
+    const bool notesSaved = m_session.readOnly || m_country->details().saveNotes();
     const QString oldDataPath = data.dataPath();
     const bool switching = !newDataPath.isEmpty() && collectionSaved && notesSaved;
     if (switching)

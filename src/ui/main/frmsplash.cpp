@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "core/programpaths.h"
+#include "files/collectionreader.h"
 #include "ui/controls/animationview.h"
 #include "ui/controls/named.h"
 #include "ui/pictures/picturerenderer.h"
@@ -66,6 +67,10 @@ void frmSplash::setWelcomeFont(const QString& family) {
     QFont font = lblWelcome->font();
     font.setFamily(family);
     lblWelcome->setFont(font);
+}
+
+void frmSplash::keepsUnlistedCells(const QStringList& cells) {
+    inform(translate(QStringLiteral("INFORMATION_TITLE")), unlistedCellsText(cells));
 }
 
 void frmSplash::inform(const QString& title, const QString& text) {

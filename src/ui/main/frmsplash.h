@@ -34,6 +34,8 @@ public:
     void createFlagDisplay(int country) override;
     // CollectionLoadObserver: the collection's language may need the other heading font.
     void changeFont(const QString& fontName) override;
+    // Says which cells the catalogue does not list but the collection keeps copies or comments of.
+    void keepsUnlistedCells(const QStringList& cells) override;
 
     // The main window takes the flag pictures, the map and its notice after the catalogue is read.
     QStringList flagPictures;

@@ -20,6 +20,8 @@ struct Session {
     QColor changeColour;
     QColor changeSetOnlyColour;
     QString systemSettingsPath;
+    // The collection is shown but never saved (its file was cut off and the collector chose to look only).
+    bool readOnly = false;
 
     void setSharedColours();
     // The colour of a variant's cells: set-only variants and counts or values changed while changes are

@@ -1,5 +1,6 @@
 set(sources
   colourdialog.cpp
+  cutoffcollection.cpp
   dialogrunner.cpp
   errorbox.cpp
   help.cpp

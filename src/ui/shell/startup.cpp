@@ -7,6 +7,7 @@
 #include "files/translations.h"
 #include "ui/dialogs/frmuser.h"
 #include "ui/main/frmmain.h"
+#include "ui/shell/cutoffcollection.h"
 #include "ui/shell/errorbox.h"
 #include "ui/shell/session.h"
 
@@ -56,15 +57,22 @@ std::unique_ptr<BackgroundLoad> StartUp::startOpening() {
     return std::make_unique<BackgroundLoad>(m_session.data, path);
 }
 
+// A collection file that was cut off is settled first: its backup restored, or opened read-only.
 void StartUp::openMain() {
+    if (!settleCutOffCollection(m_session, m_chooser.get()))
+        return endWithoutMain();
     const std::unique_ptr<BackgroundLoad> opening = startOpening();
     m_main = std::make_unique<frmMain>(m_session);
-    if (!m_main->load(m_chooser.get(), opening.get())) {
-        m_failed = true;
-        m_main.reset();
-        if (m_running)
-            QCoreApplication::exit(1);
-        return;
-    }
+    if (!m_main->load(m_chooser.get(), opening.get()))
+        return endWithoutMain();
     m_main->show();
+}
+
+void StartUp::endWithoutMain() {
+    m_failed = true;
+    m_main.reset();
+    if (m_chooser)
+        m_chooser->close();
+    if (m_running)
+        QCoreApplication::exit(1);
 }

@@ -23,6 +23,7 @@ public:
 
 private:
     void openMain();
+    void endWithoutMain();
     std::unique_ptr<BackgroundLoad> startOpening();
 
     Session& m_session;
