@@ -82,7 +82,7 @@ TEST_F(BackgroundLoadTest, GivesTheSameCollectionAndTellsTheSameInTheSameOrder) 
 // before it (the catalogue's progress) has been told there.
 TEST_F(BackgroundLoadTest, AFailureIsThrownByFinishAfterWhatCameBeforeIt) {
     const QString path =
-        folder.write(QStringLiteral("cbk_user.dat"), "VER 2 0 0\r\nNUM 0 0 7 1 1 " + QByteArray(400, '9'));
+        folder.write(QStringLiteral("cbk_user.dat"), "VER 2 0 0\r\nNUM 0 0 7 1 1 " + QByteArray(400, '9') + "\r\n");
     Data here, there;
     Recorder hereTold, thereTold;
     FileError expected(QString(), 0, QString());

@@ -200,8 +200,8 @@ TEST_F(CatalogueTest, LaterCommemorativesOfAYearCarryTheirNumber) {
 
 TEST_F(CatalogueTest, PlaceMovesBelongToTheirCoinUntilItsPictureLine) {
     ScratchCatalogue scratch("CST 0 1 Set\r\nPIC 0 6 pics/coin.png\r\nPIC 0 7 pics/coin.png\r\n"
-                             "YEA 0 1 2009\r\nSTA 0 1 1 Paris\r\nSTA 0 2 1 Utrecht\r\n"
-                             "EXI 0 7 1 2\r\nMOV 0 7 1 1 2\r\nMOV 0 6 1 1 2\r\nPIC 0 6 pics/coin.png\r\n");
+                             "MOV 0 6 1 1 2\r\nPIC 0 6 pics/coin.png\r\nYEA 0 1 2009\r\nSTA 0 1 1 Paris\r\n"
+                             "STA 0 2 1 Utrecht\r\nEXI 0 7 1 2\r\nMOV 0 7 1 1 2\r\n");
     loadData(data, scratch.path(), recorder);
     const coin& twoEuro = data.countryCoinSetDirect(0).coinset(0).coin(7);
     EXPECT_EQ(twoEuro.movedPlace(1, 1), 2);

@@ -231,9 +231,10 @@ TEST_F(CollectionFileTest, OldFormatWithoutCoinSetFields) {
     EXPECT_EQ(albert.numbers(1, 1), 4);
     EXPECT_DOUBLE_EQ(albert.value(1, 1), 2.5);
     EXPECT_EQ(albert.detailUserComment(1, 1), QStringLiteral("Fehlprägung"));
-    EXPECT_TRUE(coinAt(data, 1, 0, 7).hide(2, 2)) << "HID always carries its coin set";
-    EXPECT_EQ(coinAt(data, 1, 0, 0).numbers(1, 1), 3);
-    EXPECT_EQ(coinAt(data, 1, 0, 7).userComment(), QStringLiteral("Zwei\nZeilen"));
+    // Germany's first series issues nothing in this catalogue: its records are kept in the current format.
+    EXPECT_EQ(data.unlistedRecords(), (QStringList{QStringLiteral("HID 1 0 7 2 2 1"), QStringLiteral("NUM 1 0 0 1 1 3"),
+                                                   QStringLiteral("CUC 1 0 7 Zwei#Zeilen")}))
+        << "HID always carries its coin set";
     EXPECT_EQ(data.userName(), QStringLiteral("Alter Sammler"));
     EXPECT_EQ(data.countryCoinSetDirect(0).displayIndex(), 1);
 }
@@ -364,7 +365,7 @@ TEST_F(CollectionFileTest, RecordsOfCellsTheCatalogueDoesNotListAreKeptAndTold) 
     ASSERT_EQ(observer.unlistedCells.size(), 1) << "told once";
     const QStringList& told = observer.unlistedCells[0];
     ASSERT_EQ(told.size(), 4) << told.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(told[0].endsWith(QLatin1String("#3 Brüssel"))) << told[0].toStdString();
+    EXPECT_EQ(told[0], QStringLiteral("Belgien, 2 Euro, #3 Brüssel"));
     EXPECT_TRUE(told[1].endsWith(QLatin1String("2002 Berlin (A)"))) << told[1].toStdString();
 
     const QString path = folder.path(QStringLiteral("cbk_user.dat"));
@@ -377,11 +378,20 @@ TEST_F(CollectionFileTest, RecordsOfCellsTheCatalogueDoesNotListAreKeptAndTold) 
     EXPECT_EQ(again.unlistedRecords(), kept) << "kept through any number of saves";
 }
 
+// "NIN 8 0 " at the end of a cut file once read as a count: the incomplete last line is not read at all.
+TEST_F(CollectionFileTest, TheIncompleteLastLineOfACutOffFileIsNotRead) {
+    load(data, "VER 2 0 0\r\nNUM 0 0 7 1 1 12\r\nNUM 0 0 7 2 1 1");
+    EXPECT_EQ(coinAt(data, 0, 0, 7).numbers(1, 1), 12);
+    EXPECT_EQ(coinAt(data, 0, 0, 7).numbers(2, 1), 0) << "the cut may have taken digits of 12";
+    load(data, "VER 2 0 0\r\nNUM 0 0 7 1 1 1");
+    EXPECT_EQ(coinAt(data, 0, 0, 7).numbers(1, 1), 12) << "not read again";
+}
+
 TEST_F(CollectionFileTest, BrokenFilesNameTheFileAndTheLine) {
     struct Case { QByteArray body; int number; int line; };
     const Case cases[] = {
-        {"VER 2 0 0\r\nVAL 0 0 7 1 1 ", FileError::TypeMismatch, 2},      // cut after the last blank
-        {"VER 2 0 0\r\nNUM 0 0 7", FileError::SubscriptOutOfRange, 2},     // cut inside the address
+        {"VER 2 0 0\r\nVAL 0 0 7 1 1 ", FileError::TypeMismatch, 2},      // no value after the last blank
+        {"VER 2 0 0\r\nNUM 0 0 7", FileError::SubscriptOutOfRange, 2},     // a short address
         {"VER 2 0 0\r\nNU", FileError::InputPastEnd, 2},
         {"VER 2 0 0\r\nVAL 0 0 7 1 1 zwei", FileError::TypeMismatch, 2},
         {"VER 2 0 0\r\nVAL 0 0 7 1 1 1.234,5", FileError::TypeMismatch, 2},
@@ -395,7 +405,7 @@ TEST_F(CollectionFileTest, BrokenFilesNameTheFileAndTheLine) {
         {"VER 2 0 0\r\nNUM 0 0 12 1 1 1", FileError::SubscriptOutOfRange, 2},
         {"VER 2 0 0\r\nNUM 0 0 7 3 1", FileError::SubscriptOutOfRange, 2},      // an unlisted cell, cut short
         {"VER 2 0 0\r\nNUM 0 0 7 1 20 1", FileError::SubscriptOutOfRange, 2},   // beyond every catalogue
-        {"VER 2 0 0\r\nNUM 0 0 7 3 1 drei", FileError::TypeMismatch, 2},
+        {"VER 2 0 0\r\nVAL 0 0 7 3 1 drei", FileError::TypeMismatch, 2},
         {"VER 2 0 0\r\nCUC 0 0 40 Kommentar", FileError::SubscriptOutOfRange, 2},
         {"VER 2 0 0\r\nCDI -1 0", FileError::SubscriptOutOfRange, 2},
     };
@@ -403,7 +413,7 @@ TEST_F(CollectionFileTest, BrokenFilesNameTheFileAndTheLine) {
         Data broken;
         loadFixtureCatalogue(broken);
         const qint16 countries = broken.getNumberOfCountries();
-        const QString path = folder.write(QStringLiteral("cbk_user.dat"), c.body);
+        const QString path = folder.write(QStringLiteral("cbk_user.dat"), c.body + "\r\n");
         try {
             loadUserData(broken, path, observer);
             ADD_FAILURE() << c.body.toStdString();

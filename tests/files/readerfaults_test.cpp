@@ -62,7 +62,7 @@ struct ReaderFaultTest : ::testing::Test {
     FileError collectionError(const QByteArray& body) {
         Data fresh;
         loadFixtureCatalogue(fresh);
-        const QString path = folder.write(QStringLiteral("cbk_user.dat"), body);
+        const QString path = folder.write(QStringLiteral("cbk_user.dat"), body + "\r\n");
         try {
             loadUserData(fresh, path, observer);
         } catch (const FileError& error) {
@@ -134,7 +134,7 @@ TEST_F(ReaderFaultTest, CrLfAndCrAloneEndLines) {
         loadFixtureCatalogue(read);
         loadUserData(read, folder.write(QStringLiteral("cbk_user.dat"),
                                          "# header" + e + "VER 2 0 0" + e + "USE Anna" + e + "NUM 0 0 7 1 1 5" + e + e +
-                                             "NUM 0 0 7 2 1 6"),
+                                             "NUM 0 0 7 2 1 6" + e),
                      observer);
         EXPECT_EQ(twoEuro(read).numbers(1, 1), 5) << QByteArray(end).toHex().toStdString();
         EXPECT_EQ(twoEuro(read).numbers(2, 1), 6) << QByteArray(end).toHex().toStdString();
@@ -169,7 +169,7 @@ TEST_F(ReaderFaultTest, NumbersThatDoNotFitAreOverflowErrorsAtTheirLine) {
     }
     Data read;
     loadFixtureCatalogue(read);
-    loadUserData(read, folder.write(QStringLiteral("c.dat"), "VER 2 0 0\r\nNUM 0 0 7 1 1 0." + QByteArray(400, '0') + "1"),
+    loadUserData(read, folder.write(QStringLiteral("c.dat"), "VER 2 0 0\r\nNUM 0 0 7 1 1 0." + QByteArray(400, '0') + "1\r\n"),
                  observer);
     EXPECT_EQ(twoEuro(read).numbers(1, 1), 0) << "a tiny fraction is still 0";
 }
@@ -201,7 +201,7 @@ TEST_F(ReaderFaultTest, ValuesSavedUnderAnyLocaleReadBackUnderAnyOther) {
     }
     Data older;
     loadFixtureCatalogue(older);
-    loadUserData(older, folder.write(QStringLiteral("arabic.dat"), "VER 2 0 0\r\nVAL 0 0 7 1 1 1234\xD9\xAB" "75"), observer);
+    loadUserData(older, folder.write(QStringLiteral("arabic.dat"), "VER 2 0 0\r\nVAL 0 0 7 1 1 1234\xD9\xAB" "75\r\n"), observer);
     EXPECT_DOUBLE_EQ(twoEuro(older).value(1, 1), 1234.75) << "files saved with U+066B open under an English locale";
 }
 
