@@ -4,6 +4,7 @@
 #include "core/language.h"
 #include "files/collectionobserver.h"
 #include "files/collectionsettings.h"
+#include "files/collectionwriter.h"
 #include "files/fileerror.h"
 #include "files/filenumbers.h"
 #include "files/linetokens.h"
@@ -226,7 +227,7 @@ void CollectionReader::readCoinComment(QStringView rest) {
     countryOf(rest, m);
     const int k = m_oldFormat ? 0 : number(rest);
     const int c = number(rest);
-    coinOf(m, k, c).setUserComment(rest.toString().replace(QLatin1Char('#'), QLatin1Char('\n')));
+    coinOf(m, k, c).setUserComment(commentOfLine(rest.toString()));
 }
 
 // Older catalogues kept a country's later coin sets in coin set 0 (years 10 and 11 of country 0) and had an

@@ -15,6 +15,7 @@ set(sources
   linetokens.cpp
   notesfiles.cpp
   opencollection.cpp
+  recoveryfile.cpp
   settingline.cpp
   systemfile.cpp
   textfile.cpp
