@@ -168,7 +168,8 @@ void RecoveryReader::readCell(const QString& tag, QString rest) {
     const coin& theCoin = coinAt(at.m, at.k, at.c);
     at.s = theCoin.movedPlace(at.y, at.s);
     const bool unknownCell = at.y == 0 && at.s == 0;
-    const bool variant = at.y >= 1 && at.y <= theCoin.numberOfYears() && at.s >= 1 && at.s <= theCoin.numberOfStampPlaces();
+    const bool variant =
+        at.y >= 1 && at.y <= theCoin.numberOfYears() && at.s >= 1 && at.s <= theCoin.numberOfStampPlaces();
     if (!unknownCell && !variant)
         unusable(tag + QLatin1Char(' ') + rest);
     auto edit = [at](Data& data, auto apply) {

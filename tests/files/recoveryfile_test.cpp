@@ -77,7 +77,8 @@ TEST_F(RecoveryFileTest, EveryKindOfChangeComesBackAsItWouldHaveBeenSaved) {
     EXPECT_EQ(folder.read(QStringLiteral("recovery_cbk_user.dat")), text);
     const QList<QByteArray> lines = text.split('\n');
     EXPECT_TRUE(lines[0].startsWith("REC ") && lines[1] == "WHN 2026-05-13T14:25:01.000Z\r") << text.toStdString();
-    for (const char* record : {"NUM 0 0 7 1 1 5\r", "NUM 0 0 7 0 0 2\r", "VAL 0 0 7 1 1 2.75\r", "VA2 0 0 7 0 0 1E-05\r",
+    for (const char* record : {"NUM 0 0 7 1 1 5\r", "NUM 0 0 7 0 0 2\r", "VAL 0 0 7 1 1 2.75\r",
+                               "VA2 0 0 7 0 0 1E-05\r",
                                "HID 0 0 7 1 1 1\r", "DUC 0 0 7 1 1 \r", "CUC 0 0 0 first line#second line\r",
                                "USE Anna Müller\r", "RCT anna@example.org\r", "CDI 1 -1\r", "LA2 2\r"})
         EXPECT_TRUE(lines.contains(record)) << record;
@@ -144,7 +145,8 @@ TEST_F(RecoveryFileTest, RemovedOrSetAsideInBackups) {
     writeChanges(baseline);
     EXPECT_TRUE(setRecoveryAside(path));
     EXPECT_FALSE(QFile::exists(recoveryPath(path)));
-    const QStringList backups = folder.entries(QStringLiteral("backups")).filter(QStringLiteral("_recovery_cbk_user.dat"));
+    const QStringList backups =
+        folder.entries(QStringLiteral("backups")).filter(QStringLiteral("_recovery_cbk_user.dat"));
     ASSERT_EQ(backups.size(), 1);
     EXPECT_EQ(folder.read(QStringLiteral("backups/") + backups[0]), text);
 }

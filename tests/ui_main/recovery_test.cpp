@@ -19,18 +19,22 @@ namespace {
 const char* const kChildSettings = "COINBROOK_RECOVERY_CHILD_SETTINGS";
 const char* const kChildReady = "recovery written";
 
-// The counts of one run: coins of the first country's first coin set, each by its own step.
-constexpr int kCounted[][2] = {{0, 1}, {1, 2}, {7, 3}};
+// The counts of one run: coins of both countries (display index, coin set, coin), each by its own step.
+struct Counted {
+    int displayIndex, coinset, coinIndex, step;
+};
+constexpr Counted kCounted[] = {{0, 0, 0, 1}, {0, 0, 7, 3}, {1, 1, 7, 2}};
 
 void countInStandardMode(frmMain& main) {
-    for (const auto& [coinIndex, step] : kCounted)
-        main.counter().plusStandard(0, 0, coinIndex, step);
+    for (const Counted& counted : kCounted)
+        main.counter().plusStandard(counted.displayIndex, counted.coinset, counted.coinIndex, counted.step);
 }
 
 QVector<int> countedCoins(Data& data) {
     QVector<int> counts;
-    for (const auto& [coinIndex, step] : kCounted)
-        counts.append(data.countryCoinSet(0)->coinset(0).coin(coinIndex).numbers(0, 0));
+    for (const Counted& counted : kCounted)
+        counts.append(
+            data.countryCoinSet(counted.displayIndex)->coinset(counted.coinset).coin(counted.coinIndex).numbers(0, 0));
     return counts;
 }
 
@@ -55,6 +59,11 @@ struct RecoveryTest : StartUpFixture {
     QStringList setAside() const {
         return QDir(dataPath() + QStringLiteral("/backups")).entryList({QStringLiteral("*_recovery_cbk_user.dat")});
     }
+    // The answer to the restore question of the next start; the fixture catalogue's version box comes first.
+    static void answerRestoreQuestion(messageBox::Answer answer) {
+        messageBox::queueAnswer(messageBox::Answer::Ok);
+        messageBox::queueAnswer(answer);
+    }
     // The shown boxes that asked to restore changes.
     int restoreQuestions() const {
         int asked = 0;
@@ -74,7 +83,7 @@ TEST_F(RecoveryTest, AChangeIsKeptAMomentLaterAndGoesWithASaveOrADiscard) {
     EXPECT_TRUE(main->saveNow(QString()));
     EXPECT_FALSE(QFile::exists(recoveryFile())) << "a save takes it away";
 
-    main->counter().plusStandard(0, 0, 2, 1);
+    main->counter().plusStandard(0, 0, 0, 1);
     ASSERT_TRUE(waitForFile(recoveryFile()));
     main->counter().undoStack().undo();
     EXPECT_TRUE(main->recovery().writeNow());
@@ -117,7 +126,7 @@ TEST_F(RecoveryTest, NoSetsTheChangesAsideAndAnotherStateIsNeverOffered) {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
 
-    messageBox::queueAnswer(messageBox::Answer::No);
+    answerRestoreQuestion(messageBox::Answer::No);
     ASSERT_TRUE(start());
     EXPECT_EQ(restoreQuestions(), 1);
     EXPECT_EQ(countedCoins(session->data), (QVector<int>{0, 0, 0}));
@@ -128,13 +137,13 @@ TEST_F(RecoveryTest, NoSetsTheChangesAsideAndAnotherStateIsNeverOffered) {
     EXPECT_EQ(aside.readAll(), kept);
 
     // The same changes against a file saved since: not offered, set aside too.
-    startUp->mainWindow()->counter().plusStandard(0, 0, 3, 1);
+    startUp->mainWindow()->counter().plusStandard(0, 0, 0, 1);
     startUp->mainWindow()->close();
     ASSERT_TRUE(QFile::copy(aside.fileName(), recoveryFile()));
     messageBox::clearShownBoxes();
     ASSERT_TRUE(start());
     EXPECT_EQ(restoreQuestions(), 0);
-    EXPECT_EQ(countedCoins(session->data), (QVector<int>{0, 0, 0}));
+    EXPECT_EQ(countedCoins(session->data), (QVector<int>{1, 0, 0})) << "as saved by the run before";
     EXPECT_FALSE(QFile::exists(recoveryFile()));
     EXPECT_EQ(setAside().size(), 2);
     startUp->mainWindow()->close();
@@ -163,10 +172,10 @@ TEST_F(RecoveryTest, ARunKilledAfterCountingGetsItsCountsBackAtTheNextStart) {
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(collectionBytes(), before) << "the counts never reached the collection file";
 
-    messageBox::queueAnswer(messageBox::Answer::Yes);
+    answerRestoreQuestion(messageBox::Answer::Yes);
     ASSERT_TRUE(start());
     EXPECT_EQ(restoreQuestions(), 1);
-    EXPECT_EQ(countedCoins(session->data), (QVector<int>{1, 2, 3}));
+    EXPECT_EQ(countedCoins(session->data), (QVector<int>{1, 3, 2}));
     EXPECT_TRUE(QFile::exists(recoveryFile())) << "restored changes are unsaved changes";
     startUp->mainWindow()->close();
     EXPECT_FALSE(QFile::exists(recoveryFile()));

@@ -34,7 +34,7 @@ bool CollectionRecovery::offer(QWidget* parent) {
     }
     const QString when = QLocale().toString(recovery.written.toLocalTime(), QLocale::ShortFormat);
     const auto answer = messageBox::show(translate(QStringLiteral("RESTORE_CHANGES")),
-                                         translate(QStringLiteral("RESTORE_CHANGES_QUESTION")).arg(when),
+                                         translate(QStringLiteral("RESTORE_CHANGES_QUESTION")).replace(QLatin1Char('$'), when),
                                          messageBox::Buttons::YesNo, messageBox::Answer::Yes, parent);
     if (answer != messageBox::Answer::Yes) {
         setRecoveryAside(m_path);
