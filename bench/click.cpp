@@ -41,9 +41,9 @@ void timeRecovery(QTextStream& out, frmMain& window, Data& data) {
               window.counter().plusStandard(0, 0, run % 8, 1);
           }), 50);
     countEverything(data, 2); // as a whole evening of counting since the last save leaves it
-    print(out, "recovery write, all counts changed", time([&](int) { recovery.writeNow(); }), 50);
+    print(out, "recovery write, every count new", time([&](int) { recovery.writeNow(); }), 50);
     QFile file(recoveryPath(recovery.path()));
-    out << "recovery file, all counts changed " << file.size() / 1024 << " KB\n";
+    out << QStringLiteral("recovery file, every count new").leftJustified(32) << " size   " << file.size() / 1024 << " KB\n";
     recovery.discard();
 }
 
