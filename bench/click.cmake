@@ -1,4 +1,5 @@
-# bench_click: times a plus click, a page switch and opening the copies editor on the real widgets (offscreen),
+# bench_click: times a plus click, a page switch, opening the copies editor and the recovery file's write after a
+# change on the real widgets (offscreen),
 # with the shipped catalogue and a collection in which every variant is counted.
 add_executable(bench_click ${CMAKE_CURRENT_LIST_DIR}/click.cpp ${CMAKE_CURRENT_LIST_DIR}/benchsupport.cpp ${CMAKE_CURRENT_LIST_DIR}/fullcollection.cpp)
 target_link_libraries(bench_click PRIVATE coinbrook_ui Qt6::Test)

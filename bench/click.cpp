@@ -3,7 +3,9 @@
 //   a plus click on a country page's coin, until count, picture, tab icons and model follow (Standard mode,
 //   which sums every variant, and Profi mode through the copies editor's plus sign);
 //   switching to another country tab and to another nominal tab, until the page is filled;
-//   opening the copies editor for a 2-euro coin with all its years and mints.
+//   opening the copies editor for a 2-euro coin with all its years and mints;
+//   the recovery file's write after a change (what its timer does a moment after the last change), with one coin
+//   changed since the save and with every count changed since the save.
 // Run it from a Release build: bench_click.
 
 #include "benchsupport.h"
@@ -12,12 +14,15 @@
 #include "ui/controls/tabstrip.h"
 #include "ui/dialogs/frmnumbers.h"
 #include "ui/main/coincounter.h"
+#include "ui/main/collectionrecovery.h"
 #include "ui/main/frmmain.h"
 #include "ui/shell/session.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -26,6 +31,21 @@ namespace {
 constexpr int kRuns = 25;
 
 QPushButton* button(frmMain& window, const QString& name) { return window.findChild<QPushButton*>(name); }
+
+// The recovery file of a collection in a scratch folder, written after a change made outside the time.
+void timeRecovery(QTextStream& out, frmMain& window, Data& data) {
+    QTemporaryDir folder;
+    CollectionRecovery& recovery = window.recovery();
+    recovery.begin(folder.filePath(QStringLiteral("cbk_user.dat")));
+    print(out, "recovery write after a change", time([&](int) { recovery.writeNow(); }, 25, [&](int run) {
+              window.counter().plusStandard(0, 0, run % 8, 1);
+          }), 50);
+    countEverything(data, 2); // as a whole evening of counting since the last save leaves it
+    print(out, "recovery write, every count new", time([&](int) { recovery.writeNow(); }), 50);
+    QFile file(recoveryPath(recovery.path()));
+    out << QStringLiteral("recovery file, every count new").leftJustified(32) << " size   " << file.size() / 1024 << " KB\n";
+    recovery.discard();
+}
 
 } // namespace
 
@@ -72,5 +92,6 @@ int main(int argc, char** argv) {
               opened.show();
               QCoreApplication::processEvents();
           }), 50);
+    timeRecovery(out, window, data);
     return 0;
 }

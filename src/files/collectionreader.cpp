@@ -5,6 +5,7 @@
 #include "files/cataloguereader.h"
 #include "files/collectionobserver.h"
 #include "files/collectionsettings.h"
+#include "files/collectionwriter.h"
 #include "files/fileerror.h"
 #include "files/filenumbers.h"
 #include "files/linetokens.h"
@@ -257,7 +258,7 @@ void CollectionReader::readCoinComment(QStringView rest) {
     const int c = number(rest);
     ::coin& theCoin = coinOf(m, k, c);
     if (theCoin.existsAtAll()) {
-        theCoin.setUserComment(rest.toString().replace(QLatin1Char('#'), QLatin1Char('\n')));
+        theCoin.setUserComment(commentOfLine(rest.toString()));
     } else if (!rest.isEmpty()) {
         m_data.keepUnlistedRecord(QStringLiteral("CUC %1 %2 %3 %4").arg(m).arg(k).arg(c).arg(rest));
         noteUnlistedCell({m, k, c, 0, 0}, theCoin);

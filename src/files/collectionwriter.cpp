@@ -24,14 +24,6 @@ QString formatVersion() {
     return current ? QStringLiteral("%1 %2 %3").arg(program[0]).arg(program[1]).arg(program[2]) : QStringLiteral("1 4 0");
 }
 
-// In memory a comment's lines end in a line feed; in the file the comment is one line with "#" between them.
-QString oneLine(QString comment) {
-    comment.replace(QLatin1String("\r\n"), QLatin1String("#"));
-    comment.replace(QLatin1Char('\n'), QLatin1Char('#'));
-    comment.replace(QLatin1Char('\r'), QLatin1Char('#'));
-    return comment;
-}
-
 // The address fields of a record as written, each followed by a blank: "m k c " for a coin, "m k c y s " for
 // one of its cells.
 struct RecordAddress {
@@ -114,7 +106,7 @@ void CollectionWriter::writeCountry(int m, const countryCoinSet& country) {
                     if (theCoin->exists(y, s))
                         writeCell(address, *theCoin, y, s);
             if (!theCoin->userComment().isEmpty())
-                textRecord("CUC", address, oneLine(theCoin->userComment()));
+                textRecord("CUC", address, oneLineComment(theCoin->userComment()));
         }
     }
 }
@@ -158,5 +150,14 @@ void CollectionWriter::textRecord(const char* tag, const RecordAddress& address,
 }
 
 } // namespace
+
+QString oneLineComment(QString comment) {
+    comment.replace(QLatin1String("\r\n"), QLatin1String("#"));
+    comment.replace(QLatin1Char('\n'), QLatin1Char('#'));
+    comment.replace(QLatin1Char('\r'), QLatin1Char('#'));
+    return comment;
+}
+
+QString commentOfLine(QString line) { return line.replace(QLatin1Char('#'), QLatin1Char('\n')); }
 
 void writeCollection(const Data& data, AtomicTextFile& file) { CollectionWriter(data, file).write(); }

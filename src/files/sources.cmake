@@ -16,6 +16,7 @@ set(sources
   notesfiles.cpp
   opencollection.cpp
   placemoves.cpp
+  recoveryfile.cpp
   settingline.cpp
   systemfile.cpp
   textfile.cpp

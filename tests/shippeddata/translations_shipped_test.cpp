@@ -105,7 +105,8 @@ TEST_F(ShippedTranslations, TextsKeepWhatTheirUseNeeds) {
         EXPECT_TRUE(lookUpText(QStringLiteral("ERROR_MESSAGE_FILE_PART_1"), n).endsWith(QLatin1Char(' '))) << n;
         EXPECT_TRUE(lookUpText(QStringLiteral("ERROR_MESSAGE_FILE_PART_2"), n).startsWith(QLatin1Char(' '))) << n;
         EXPECT_TRUE(lookUpText(QStringLiteral("ERROR_MESSAGE_SAVE_PART_2"), n).startsWith(QLatin1Char(' '))) << n;
-        for (const char* key : {"COLLECTIONS_SET_ASIDE", "COLLECTION_MOVED_TO_BACKUPS", "COPY_ERROR_PARTIAL"})
+        for (const char* key : {"COLLECTIONS_SET_ASIDE", "COLLECTION_MOVED_TO_BACKUPS", "COPY_ERROR_PARTIAL",
+                                "RESTORE_CHANGES_QUESTION"})
             EXPECT_EQ(lookUpText(QString::fromLatin1(key), n).count(QLatin1Char('$')), 1) << key << " " << n;
         EXPECT_TRUE(lookUpText(QStringLiteral("CANCEL_QUESTION"), n).contains(QLatin1Char('\n'))) << n;
     }

@@ -5,6 +5,7 @@
 #include "ui/controls/tabstrip.h"
 #include "ui/main/clientarea.h"
 #include "ui/main/coincounter.h"
+#include "ui/main/collectionrecovery.h"
 #include "ui/main/pages/countrycoins.h"
 #include "ui/main/tabicons.h"
 #include "ui/main/windowplacement.h"
@@ -26,6 +27,7 @@
 
 frmMain::frmMain(Session& session, QWidget* parent)
     : QWidget(parent), m_session(session), m_counter(new CoinCounter(session.data, m_notifier, this)),
+      m_recovery(new CollectionRecovery(session.data, m_notifier, this)),
       tbsOptions(named(new TabStrip, "tbsOptions")), m_pages(new QStackedWidget),
       m_intro(new IntroPage(session.data, m_notifier)), m_country(new CountryPage(session, m_state, *m_counter, m_notifier)),
       m_allCoins(new AllCoinsPage(session.data, m_state, *m_counter)),
@@ -234,8 +236,11 @@ void frmMain::cancel() {
     close();
 }
 
+// Cancel discards the changes of this run, and with them the recovery file.
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (!m_cancelled && m_saveOnClose && !saveBeforeClosing()) {
+    if (m_cancelled)
+        m_recovery->discard();
+    else if (m_saveOnClose && !saveBeforeClosing()) {
         event->ignore();
         return;
     }

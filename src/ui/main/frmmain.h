@@ -15,6 +15,7 @@ class BackgroundLoad;
 class ChartsPage;
 class QAction;
 class CoinCounter;
+class CollectionRecovery;
 class CountryPage;
 class IntroPage;
 class QStackedWidget;
@@ -83,6 +84,8 @@ public:
     // A double click on a coin picture: outer tab, inner tab, page tab, coin, year tab, block of countries.
     void jumpTo(const JumpTarget& target);
     CoinCounter& counter() { return *m_counter; }
+    // The recovery file of the open collection.
+    CollectionRecovery& recovery() { return *m_recovery; }
 
     const PageState& pageState() const { return m_state; }
     ChangeNotifier& notifier() { return m_notifier; }
@@ -117,6 +120,8 @@ private:
     bool saveBeforeClosing();
     bool saveElsewhere(UserMessages& messages);
     void finishLoading();
+    // Offers the changes a run that ended without saving left in the recovery file (before the tabs are built).
+    void offerRecovery(QWidget* parent);
     void coinCountChanged(int country, int coinset, int coinIndex);
     void openCopiesEditor(int displayIndex, int coinset, int coinIndex);
     void setUpKeys();
@@ -138,6 +143,7 @@ private:
     PageState m_state;
     ChangeNotifier m_notifier;
     CoinCounter* m_counter;
+    CollectionRecovery* m_recovery;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     QAction* m_find = nullptr;

@@ -7,6 +7,7 @@
 #include "ui/controls/tabstrip.h"
 #include "ui/dialogs/frmnumbers.h"
 #include "ui/main/coincounter.h"
+#include "ui/main/collectionrecovery.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/pages/allcoinspage.h"
 #include "ui/main/pages/countrycoins.h"
@@ -63,6 +64,8 @@ void frmMain::openCopiesEditor(int displayIndex, int coinset, int coinIndex) {
     frmNumbers editor(m_session, *m_counter, this);
     editor.initialise(displayIndex, coinset, coinIndex);
     editor.exec();
+    // Values and comments change in the editor without a count; the recovery file takes them too.
+    m_recovery->changed();
 }
 
 void frmMain::refreshForFraCoinPos() { m_country->refreshForFraCoinPos(); }

@@ -11,6 +11,7 @@
 #include "ui/controls/tabstrip.h"
 #include "ui/dialogs/frmfirst.h"
 #include "ui/dialogs/frmuser.h"
+#include "ui/main/collectionrecovery.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/coincounter.h"
 #include "ui/main/frmsplash.h"
@@ -60,6 +61,8 @@ bool frmMain::load(frmUser* chooser, BackgroundLoad* opening) {
         setFlagPictures(splash.flagPictures);
         if (!exists)
             applyNewCollectionDefaults();
+        if (!m_session.readOnly) // a collection only looked at writes nothing, recovery files neither
+            offerRecovery(&splash);
         m_state.currentDetailTab = data.coinDetailTabsDefaultTab() < 1 ? 4 : data.coinDetailTabsDefaultTab();
         m_state.ADDITIONAL_COINS = data.displayNoAdditionalcoins() ? 0 : 1;
         buildOuterTabs();
@@ -128,6 +131,14 @@ void frmMain::openAndSnapshot(frmSplash& splash, bool exists, BackgroundLoad* op
     m_initialSnapshot = takeTrackerSnapshot(data, statistic);
     if (data.professional())
         totals.emplace(statistic);
+}
+
+// The collection as read is what the recovery file's changes are measured against, restored ones included.
+void frmMain::offerRecovery(QWidget* parent) {
+    const int languageBefore = language();
+    m_recovery->begin(m_session.collectionPath());
+    if (m_recovery->offer(parent) && headingFontFor(language()) != headingFontFor(languageBefore))
+        changeFont(headingFontFor(language()));
 }
 
 void frmMain::applyNewCollectionDefaults() {

@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "files/datafiles.h"
 #include "ui/controls/screen.h"
+#include "ui/main/collectionrecovery.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/pages/countrypage.h"
 #include "ui/main/pages/detailspanel.h"
@@ -54,6 +55,8 @@ bool frmMain::saveAll(const QString& newDataPath, UserMessages& messages) {
     data.setCoinDetailTabsDefaultTab(static_cast<qint32>(m_state.currentDetailTab));
     // A collection open read-only keeps its files as they are.
     const bool collectionSaved = m_session.readOnly || saveUserData(data, m_session.collectionPath(), messages);
+    if (collectionSaved && !m_session.readOnly)
+        m_recovery->saved();
     const bool notesSaved = m_session.readOnly || m_country->details().saveNotes();
     const QString oldDataPath = data.dataPath();
     const bool switching = !newDataPath.isEmpty() && collectionSaved && notesSaved;
@@ -88,8 +91,11 @@ bool frmMain::saveBeforeClosing() {
             return true;
         if (choice == kSaveElsewhere && saveElsewhere(reasons))
             return true;
-        if (choice == kQuitWithoutSaving)
+        // The changes stay in the recovery file, offered again at the next start.
+        if (choice == kQuitWithoutSaving) {
+            m_recovery->writeNow();
             return true;
+        }
         if (choice != kRetry && choice != kSaveElsewhere)
             return false;
         if (!reasons.isEmpty())

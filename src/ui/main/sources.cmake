@@ -2,6 +2,7 @@ set(sources
   changenotifier.cpp
   clientarea.cpp
   coincounter.cpp
+  collectionrecovery.cpp
   frmmain.cpp
   frmmaincounting.cpp
   frmmainload.cpp

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+#include <vector>
+
+class Data;
+
+// Crash recovery of a collection. While the program runs, the changes made since the collection file was last
+// read or saved are kept in a small file beside it, in the records of the collection file: NUM, VAL, VA2, HID
+// and DUC of each changed cell, CUC of each changed coin comment, and the head and setting lines that changed.
+// The file names the state of the collection file it was made against, so that it is never applied to another.
+
+// "recovery_" before the collection's file name, in the collection's folder. The chooser lists only names that
+// begin with cbk_user, so it never offers the recovery file as a collection.
+QString recoveryPath(const QString& collectionPath);
+
+// The state of a collection file as a recovery file names it: the SHA-256 of its bytes in hex, "-" when there
+// is no such file (a new collection).
+QByteArray collectionFileState(const QString& collectionPath);
+
+// The collection as its file holds it, taken when the file was read or saved: what later changes are measured
+// against. The catalogue does not change while the program runs, so the cells are kept in the order in which the
+// collection writer visits them.
+class CollectionBaseline {
+public:
+    CollectionBaseline() = default;
+    // `data` as it is now, made against the collection file at `collectionPath` in its present state.
+    CollectionBaseline(const Data& data, const QString& collectionPath);
+
+    // The text of the recovery file for the changes from this baseline to `data`, written at `when`: UTF-8, lines
+    // ending in CR LF. Empty when nothing changed.
+    QByteArray changes(const Data& data, const QDateTime& when) const;
+
+    struct Cell {
+        qint16 count;
+        bool hidden;
+        double value;
+        double value2;
+        QString comment;
+    };
+
+private:
+    QByteArray m_fileState;
+    QStringList m_head;
+    std::vector<Cell> m_cells;
+    QStringList m_coinComments;
+};
+
+// A recovery file read: when it was written and the changes it holds, checked against the catalogue.
+struct Recovery {
+    enum class Found {
+        None,      // there is no recovery file
+        Belongs,   // made against the collection file as it is now; `written` and the changes are set
+        Unusable,  // made against another state of the collection file, or not readable as a recovery file
+    };
+    Found found = Found::None;
+    QDateTime written;
+    std::vector<std::function<void(Data&)>> changes;
+};
+
+// The recovery file of the collection at `collectionPath`, checked against the file's present state and every
+// record against the catalogue of `data`. Nothing is applied yet.
+Recovery readRecovery(const Data& data, const QString& collectionPath);
+
+// Applies the changes of a recovery file that belongs to the collection. The initial counts and values of the
+// tracking period stay those of the collection file, so the changes show as changes.
+void applyRecovery(Data& data, const Recovery& recovery);
+
+// Writes the recovery file in one step (replacing the old one; the operating system has it before this returns,
+// which keeps it through a crash of the program). False with `error` when it could not be written.
+bool writeRecovery(const QString& collectionPath, const QByteArray& text, QString& error);
+
+// Removes the recovery file; true when there is none afterwards.
+bool removeRecovery(const QString& collectionPath);
+
+// Moves the recovery file into backups/ beside it (named by the time, as the collection's copies are), so that
+// changes the collector did not restore are not lost for good. True when there is no recovery file afterwards.
+bool setRecoveryAside(const QString& collectionPath);
