@@ -1,9 +1,9 @@
 // A collection saved with an earlier shipped catalogue must load into today's with every count in the coin it
 // was entered for: the catalogue may add coins, variants and stamping places, but never renumber them, and a
 // variant that moved to the stamping place of its mint takes its records along (MOV lines).
-// The fixtures are Profi collections that the program saved from catalogue 2026.1, as first shipped and after
-// the third pass over its facts (one stamping place per country without mint letters): every variant has a
-// count and a note naming the coin (country, year, face value in cents, the mint mark where the country has
+// The fixtures are Profi collections that the program saved from catalogue 2026.1, as first shipped, after
+// the third pass over its facts (one stamping place per country without mint letters) and as last shipped
+// (with its nine coins of 2026): every variant has a count and a note naming the coin (country, year, face value in cents, the mint mark where the country has
 // them, and the English title of a commemorative).
 
 #include "shippedload.h"
@@ -65,7 +65,8 @@ int noteLines(const QString& path) {
 
 TEST(ShippedCollection, CollectionsOfFormerCataloguesKeepEveryCountInItsCoin) {
     for (const char* fixture :
-         {"collections/catalogue2026_1/cbk_user.dat", "collections/catalogue2026_1_pass3/cbk_user.dat"}) {
+         {"collections/catalogue2026_1/cbk_user.dat", "collections/catalogue2026_1_pass3/cbk_user.dat",
+          "collections/catalogue2026_1_last/cbk_user.dat"}) {
         SCOPED_TRACE(fixture);
         ShippedCatalogueLoad load;
         ASSERT_TRUE(load.error().isEmpty()) << load.error().toStdString();
