@@ -31,7 +31,7 @@
 namespace {
 
 const QString kSource = QStringLiteral(COINBROOK_SOURCE_DIR);
-const QString kVersion = QStringLiteral("2026.1 (12.12.2026)");
+const QString kVersion = QStringLiteral("2026.2 (13.12.2026)");
 const int kShippedLanguages[] = {0, 1, 2, 4, 5, 6};
 constexpr qint16 kNoTexts = 20; // a language without any text: getters then show what a language holds
 
