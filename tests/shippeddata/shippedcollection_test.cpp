@@ -94,4 +94,40 @@ TEST(ShippedCollection, CollectionsOfFormerCataloguesKeepEveryCountInItsCoin) {
     }
 }
 
+// The catalogue keeps the variants of which its sources list no coin (Monaco 2008, Malta 2009, Latvia 2017, ...)
+// but shows them only while a collection counts them: a search list never asks for them, and the counts a
+// collection saved with an earlier catalogue holds on them stay visible. Germany's 2-euro years that the sources
+// skip are doubtful and stay ordinary variants.
+TEST(ShippedCollection, UnlistedVariantsShowOnlyWhereACollectionCountsThem) {
+    ShippedCatalogueLoad load;
+    ASSERT_TRUE(load.error().isEmpty()) << load.error().toStdString();
+    Data& data = load.data();
+    data.setProfessional(true);
+    QHash<QString, int> unlisted;
+    forEachCell(data, [&](countryCoinSet& country, int, int, const coin& theCoin, int y, int s) {
+        if (!theCoin.exists(y, s) || !theCoin.unlisted(y, s))
+            return;
+        ++unlisted[country.countryCode()];
+        EXPECT_FALSE(theCoin.isVisible(y, s));
+        EXPECT_FALSE(theCoin.missing(y, s));
+    });
+    EXPECT_EQ(unlisted.value(QStringLiteral("MC")), 57);
+    EXPECT_EQ(unlisted.value(QStringLiteral("MT")), 15);
+    EXPECT_EQ(unlisted.value(QStringLiteral("LV")), 8);
+    EXPECT_EQ(unlisted.value(QStringLiteral("DE")), 0);
+
+    QuietCollectionLoad observer;
+    ASSERT_EQ(loadUserData(data, fixturePath(QStringLiteral("collections/catalogue2026_1_last/cbk_user.dat")), observer),
+              25);
+    int shown = 0;
+    forEachCell(data, [&](countryCoinSet&, int, int, const coin& theCoin, int y, int s) {
+        if (theCoin.exists(y, s) && theCoin.unlisted(y, s)) {
+            EXPECT_GT(theCoin.numbers(y, s), 0);
+            EXPECT_TRUE(theCoin.isVisible(y, s));
+            ++shown;
+        }
+    });
+    EXPECT_EQ(shown, 90);
+}
+
 } // namespace

@@ -182,6 +182,14 @@ def _move_lines(out, country, k, c, years, place_of):
         out.add('MOV', k, c, country.year_index(year), old, new)
 
 
+def _variant_mark(coinset, c, year):
+    """The word after a regular variant's EXI: KMS struck for collector sets only, NLS no coin of it listed
+    (shown only while a collection holds copies)."""
+    if (c, year) in coinset.sets_only and (c, year) in coinset.unlisted:
+        raise ValueError(f'coin {c} of {year}: both struck for sets only and not listed')
+    return ' KMS' if (c, year) in coinset.sets_only else ' NLS' if (c, year) in coinset.unlisted else ''
+
+
 def _country_lines(out, country, mint_names):
     out.append('')
     out.append(f'# {country.names["en"][0]}')
@@ -197,8 +205,7 @@ def _country_lines(out, country, mint_names):
             _common_side_entries(out, country, k, c, years)
             for year in years:
                 for s in model.regular_places(country, year, c):
-                    kms = ' KMS' if (c, year) in coinset.sets_only else ''
-                    out.append(f'EXI {k} {c} {country.year_index(year)} {s}{kms}')
+                    out.append(f'EXI {k} {c} {country.year_index(year)} {s}{_variant_mark(coinset, c, year)}')
                     out.add('COP', k, c, country.year_index(year), s, country.cells.get((k, c, year, s), (-1,))[0])
             _move_lines(out, country, k, c, years, lambda year: model.regular_places(country, year, c))
         _regular_remark_lines(out, country, k, phrases.MAIN_LANGUAGES)

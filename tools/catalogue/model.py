@@ -83,6 +83,11 @@ SETS_ONLY_WITHDRAWN = {('fi', c, y) for c in (0, 1) for y in range(1999, 2019)}
 # named first stays and the other one goes into the remark; smaller differences (set coins counted or not) are
 # left out.
 LARGE_DIFFERENCE = 'large'
+# Variants that the mintage data set does not list at all (pass4/not_listed.csv) stay in the catalogue, marked
+# (EXI ... NLS): the program shows them only while a collection holds copies of them, so they are never missing
+# and no count is lost. Germany's 2-euro rows are kept as ordinary variants: the pass calls them doubtful (the
+# data set skips those years of the coin but Germany struck 2-euro coins for its sets every year).
+NOT_LISTED_DOUBTFUL = {('de', 7)}
 
 
 
@@ -162,6 +167,7 @@ class CoinSet:
     open_end: bool
     years_by_coin: dict = field(default_factory=dict)   # coin index -> list of years struck
     sets_only: set = field(default_factory=set)          # (coin index, year) struck only for collector sets
+    unlisted: set = field(default_factory=set)           # (coin index, year) of which the sources list no coin
 
 
 @dataclass
@@ -327,7 +333,17 @@ def _sets_only():
     return marked, unconfirmed
 
 
-def _build_coinsets(country, rows, labels, designs, sets_only):
+def _not_listed():
+    """{(code, coin index, year)} of the variants the sources list no coin of (see NOT_LISTED_DOUBTFUL)."""
+    result = set()
+    for row in sources.fourth_pass('not_listed.csv'):
+        c = DENOMINATION_CODES.index(row['denomination'])
+        if (row['code'], c) not in NOT_LISTED_DOUBTFUL:
+            result.update((row['code'], c, y) for y in _years(row['year']))
+    return result
+
+
+def _build_coinsets(country, rows, labels, designs, sets_only, unlisted):
     rows = sorted(rows, key=lambda r: int(r['series']))
     for n, row in enumerate(rows, 1):
         if int(row['series']) != n:
@@ -353,6 +369,7 @@ def _build_coinsets(country, rows, labels, designs, sets_only):
             coinset.years_by_coin[c] = years
             coinset.sets_only.update((c, y) for y in years
                                      if (country.code, c, y) in sets_only and sets_only[(country.code, c, y)] in (None, series))
+            coinset.unlisted.update((c, y) for y in years if (country.code, c, y) in unlisted)
         coinset.last = max(max(y) for y in coinset.years_by_coin.values())
         country.coinsets.append(coinset)
 
@@ -651,6 +668,7 @@ def build(shipped_additional_file):
     notes = sources.sets_only_notes()
     titles = sources.commemorative_titles()
     sets_only, no_circulation = _sets_only()
+    unlisted = _not_listed()
     country_rows = {r['code']: r for r in sources.facts('countries.csv')}
     series_rows = sources.facts('series.csv')
     comm_rows = commemorative_rows()
@@ -666,7 +684,8 @@ def build(shipped_additional_file):
         country = Country(index, code, first, names[code], _mints(code, row['mints'], first, later.get(code, [])),
                           _euro_facts(code, euro_rows[code], symbols, notes))
         country.shipped_places = earlier_places.get(code, {})
-        _build_coinsets(country, [r for r in series_rows if r['code'] == code], labels, designs, sets_only)
+        _build_coinsets(country, [r for r in series_rows if r['code'] == code], labels, designs, sets_only,
+                        unlisted)
         _build_commemoratives(country, [r for r in comm_rows if r['code'] == code], titles, shipped)
         _regular_cells(country, mintages, no_circulation)
         _later_volumes(country, volume_rows)
