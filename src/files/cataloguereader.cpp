@@ -334,6 +334,7 @@ void CatalogueReader::readPicture(QString& rest) {
 void CatalogueReader::readExists(::coin& theCoin, int y, int s, const QString& rest) {
     theCoin.setExists(y, s, true);
     theCoin.setSetOnly(y, s, rest == QLatin1String("KMS"));
+    theCoin.setUnlisted(y, s, rest == QLatin1String("NLS"));
     theCoin.setNumbers(y, s, 0);
     theCoin.setNumbersInitial(y, s, 0);
     const double face = theCoin.nominal() / 100.0;

@@ -62,6 +62,7 @@ void coin::initialize() {
     m_value2Initial = {0.0};
     m_exists = {false};
     m_setOnly = {false};
+    m_unlisted = {false};
     m_hide = {false};
     m_temporaryHide = {false};
     m_detailUserComment = {QString()};

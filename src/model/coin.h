@@ -61,6 +61,10 @@ public:
     void setExists(int y, int s, bool b); // true also sets existsAtAll
     bool setOnly(int y, int s) const { return grownGet(m_setOnly, cellIndex(y, s)); }
     void setSetOnly(int y, int s, bool b) { grownAt(m_setOnly, cellIndex(y, s)) = b; }
+    // A variant the catalogue keeps although its sources list no coin of it: shown only while it holds copies,
+    // so that it is never missing but a count a collection holds on it stays visible and is saved.
+    bool unlisted(int y, int s) const { return grownGet(m_unlisted, cellIndex(y, s)); }
+    void setUnlisted(int y, int s, bool b) { grownAt(m_unlisted, cellIndex(y, s)) = b; }
     bool hide(int y, int s) const { return grownGet(m_hide, cellIndex(y, s)); }
     void setHide(int y, int s, bool b); // also sets temporaryHide
     bool temporaryHide(int y, int s) const { return grownGet(m_temporaryHide, cellIndex(y, s)); }
@@ -168,7 +172,7 @@ private:
     QVector<qint16> m_numbers, m_numbersInitial;
     QVector<qint32> m_copies;
     QVector<double> m_value, m_value2, m_valueInitial, m_value2Initial;
-    QVector<bool> m_exists, m_setOnly, m_hide, m_temporaryHide;
+    QVector<bool> m_exists, m_setOnly, m_unlisted, m_hide, m_temporaryHide;
     QVector<QString> m_detailUserComment;
     QVector<LanguageTexts> m_copiesComment;
     QVector<QString> m_catalogNumber;

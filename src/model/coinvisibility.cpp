@@ -17,7 +17,7 @@ bool coin::isVisible(int y, int s) const {
         return unknownCell ? !isNominalHidden() && !hiddenByMark : exists(y, s);
     if (unknownCell)
         return true;
-    if (!exists(y, s) || isNominalHidden() || hiddenByMark)
+    if (!exists(y, s) || isNominalHidden() || hiddenByMark || (unlisted(y, s) && numbers(y, s) == 0))
         return false;
     return !setOnly(y, s) || m_owner->displaySetOnly();
 }

@@ -120,6 +120,24 @@ TEST_F(VisibilityTest, MissingAndToOfferPerCoin) {
     EXPECT_EQ(fiftyCent.getMissingVariants(), 0) << "a hidden coin is not missing";
 }
 
+// A variant the sources list no coin of stays in the catalogue for the collections that count it: it shows
+// only while it holds copies, so it is never missing, and a count on it stays visible.
+TEST_F(VisibilityTest, AnUnlistedVariantShowsOnlyWhileItHoldsCopies) {
+    data.setProfessional(true);
+    fiftyCent.setExists(1, 1, true);
+    fiftyCent.setExists(2, 1, true);
+    fiftyCent.setUnlisted(1, 1, true);
+    EXPECT_FALSE(fiftyCent.isVisible(1, 1));
+    EXPECT_FALSE(fiftyCent.missing(1, 1));
+    EXPECT_EQ(fiftyCent.getMissingVariants(), 1) << "only the listed 2/1";
+    fiftyCent.setNumbers(1, 1, 2);
+    EXPECT_TRUE(fiftyCent.isVisible(1, 1));
+    EXPECT_EQ(fiftyCent.number(), 2);
+    EXPECT_EQ(fiftyCent.getVariantsToOffer(1), 1);
+    fiftyCent.minusNumbers(1, 1, 2);
+    EXPECT_FALSE(fiftyCent.isVisible(1, 1)) << "counted down to nothing, it is no longer shown";
+}
+
 // Profi mode: copies of unknown year and mint could be any variant of the coin, so none of its variants is
 // missing while it has some; they are offered as an entry of their own.
 TEST_F(VisibilityTest, CopiesOfUnknownYearAndMintInProfiMode) {

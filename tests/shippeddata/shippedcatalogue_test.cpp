@@ -31,7 +31,7 @@
 namespace {
 
 const QString kSource = QStringLiteral(COINBROOK_SOURCE_DIR);
-const QString kVersion = QStringLiteral("2026.1 (12.12.2026)");
+const QString kVersion = QStringLiteral("2026.2 (13.12.2026)");
 const int kShippedLanguages[] = {0, 1, 2, 4, 5, 6};
 constexpr qint16 kNoTexts = 20; // a language without any text: getters then show what a language holds
 
@@ -118,7 +118,7 @@ TEST_F(ShippedCatalogue, CommemorativesPerYearAreTheSourcesCounts) {
     const QMap<int, int> expected = {{2004, 6},  {2005, 8},  {2006, 7},  {2007, 20}, {2008, 10}, {2009, 25},
                                      {2010, 12}, {2011, 16}, {2012, 30}, {2013, 23}, {2014, 27}, {2015, 47},
                                      {2016, 32}, {2017, 32}, {2018, 36}, {2019, 32}, {2020, 34}, {2021, 31},
-                                     {2022, 49}, {2023, 36}, {2024, 35}, {2025, 36}, {2026, 9}};
+                                     {2022, 49}, {2023, 36}, {2024, 35}, {2025, 36}, {2026, 38}};
     const QMap<int, int> jointExpected = {{2007, 13}, {2009, 16}, {2012, 17}, {2015, 19}, {2022, 19}};
     QMap<int, int> perYear, joint;
     for (const Commemorative& c : commemoratives(data())) {

@@ -1,9 +1,9 @@
 // A collection saved with an earlier shipped catalogue must load into today's with every count in the coin it
 // was entered for: the catalogue may add coins, variants and stamping places, but never renumber them, and a
 // variant that moved to the stamping place of its mint takes its records along (MOV lines).
-// The fixtures are Profi collections that the program saved from catalogue 2026.1, as first shipped and after
-// the third pass over its facts (one stamping place per country without mint letters): every variant has a
-// count and a note naming the coin (country, year, face value in cents, the mint mark where the country has
+// The fixtures are Profi collections that the program saved from catalogue 2026.1, as first shipped, after
+// the third pass over its facts (one stamping place per country without mint letters) and as last shipped
+// (with its nine coins of 2026): every variant has a count and a note naming the coin (country, year, face value in cents, the mint mark where the country has
 // them, and the English title of a commemorative).
 
 #include "shippedload.h"
@@ -65,7 +65,8 @@ int noteLines(const QString& path) {
 
 TEST(ShippedCollection, CollectionsOfFormerCataloguesKeepEveryCountInItsCoin) {
     for (const char* fixture :
-         {"collections/catalogue2026_1/cbk_user.dat", "collections/catalogue2026_1_pass3/cbk_user.dat"}) {
+         {"collections/catalogue2026_1/cbk_user.dat", "collections/catalogue2026_1_pass3/cbk_user.dat",
+          "collections/catalogue2026_1_last/cbk_user.dat"}) {
         SCOPED_TRACE(fixture);
         ShippedCatalogueLoad load;
         ASSERT_TRUE(load.error().isEmpty()) << load.error().toStdString();
@@ -91,6 +92,42 @@ TEST(ShippedCollection, CollectionsOfFormerCataloguesKeepEveryCountInItsCoin) {
         });
         EXPECT_EQ(notes, noteLines(path)) << "every noted variant of the collection is read into a cell";
     }
+}
+
+// The catalogue keeps the variants of which its sources list no coin (Monaco 2008, Malta 2009, Latvia 2017, ...)
+// but shows them only while a collection counts them: a search list never asks for them, and the counts a
+// collection saved with an earlier catalogue holds on them stay visible. Germany's 2-euro years that the sources
+// skip are doubtful and stay ordinary variants.
+TEST(ShippedCollection, UnlistedVariantsShowOnlyWhereACollectionCountsThem) {
+    ShippedCatalogueLoad load;
+    ASSERT_TRUE(load.error().isEmpty()) << load.error().toStdString();
+    Data& data = load.data();
+    data.setProfessional(true);
+    QHash<QString, int> unlisted;
+    forEachCell(data, [&](countryCoinSet& country, int, int, const coin& theCoin, int y, int s) {
+        if (!theCoin.exists(y, s) || !theCoin.unlisted(y, s))
+            return;
+        ++unlisted[country.countryCode()];
+        EXPECT_FALSE(theCoin.isVisible(y, s));
+        EXPECT_FALSE(theCoin.missing(y, s));
+    });
+    EXPECT_EQ(unlisted.value(QStringLiteral("MC")), 57);
+    EXPECT_EQ(unlisted.value(QStringLiteral("MT")), 15);
+    EXPECT_EQ(unlisted.value(QStringLiteral("LV")), 8);
+    EXPECT_EQ(unlisted.value(QStringLiteral("DE")), 0);
+
+    QuietCollectionLoad observer;
+    ASSERT_EQ(loadUserData(data, fixturePath(QStringLiteral("collections/catalogue2026_1_last/cbk_user.dat")), observer),
+              25);
+    int shown = 0;
+    forEachCell(data, [&](countryCoinSet&, int, int, const coin& theCoin, int y, int s) {
+        if (theCoin.exists(y, s) && theCoin.unlisted(y, s)) {
+            EXPECT_GT(theCoin.numbers(y, s), 0);
+            EXPECT_TRUE(theCoin.isVisible(y, s));
+            ++shown;
+        }
+    });
+    EXPECT_EQ(shown, 90);
 }
 
 } // namespace

@@ -57,13 +57,16 @@ QList<QHash<QString, QString>> factsTable(const QString& name) {
 }
 
 // Years of a facts year field: "2018", "2010-2011", or "2010-" (to 2026).
+// "2018", "2010-2011", "1999-" (to 2026) or a list of them: "2006-2009, 2019-2024".
 QList<int> factsYears(const QString& text) {
-    const QStringList parts = text.split(QLatin1Char('-'));
-    const int first = parts.value(0).toInt();
-    const int last = parts.size() == 1 ? first : parts.value(1).isEmpty() ? 2026 : parts.value(1).toInt();
     QList<int> years;
-    for (int y = first; y <= last; ++y)
-        years.append(y);
+    for (const QString& range : text.split(QLatin1Char(','))) {
+        const QStringList parts = range.trimmed().split(QLatin1Char('-'));
+        const int first = parts.value(0).toInt();
+        const int last = parts.size() == 1 ? first : parts.value(1).isEmpty() ? 2026 : parts.value(1).toInt();
+        for (int y = first; y <= last; ++y)
+            years.append(y);
+    }
     return years;
 }
 
@@ -104,7 +107,8 @@ protected:
     }
 };
 
-// The mint a list shows for a country's regular coins of a year, as the facts of the third pass give it: a mint
+// The mint a list shows for a country's regular coins of a year, as the facts of the third and fourth pass give
+// it (Finland's mint closed in 2025, Andorra's mints of 2024 and 2025, Latvia's one Baden-Wuerttemberg mint): a mint
 // that struck only a commemorative of the year (Vilnius for Estonia, Athens for Cyprus, Paris for Luxembourg's
 // IOC coin) never names the year's regular coins, and a year without a documented mint says so.
 TEST_F(ShippedFacts, RegularCoinsCarryTheMintOfTheirYearNeverACommemorativesMint) {
@@ -117,10 +121,11 @@ TEST_F(ShippedFacts, RegularCoinsCarryTheMintOfTheirYearNeverACommemorativesMint
         {"MT", 2008, "Paris"},   {"MT", 2015, "Utrecht"},  {"MT", 2016, "Paris"},   {"MT", 2021, "Paris"},
         {"MT", 2022, "Utrecht"}, {"EE", 2011, "Vantaa"},   {"EE", 2012, "Utrecht"}, {"EE", 2017, "unknown"},
         {"EE", 2018, "unknown"}, {"EE", 2021, "unknown"},  {"CY", 2009, "Vantaa"},  {"CY", 2010, "Athens"},
-        {"CY", 2024, "unknown"}, {"SI", 2007, "Vantaa"},   {"SI", 2008, "Utrecht"}, {"LV", 2014, "Stuttgart"},
+        {"CY", 2024, "unknown"}, {"SI", 2007, "Vantaa"},   {"SI", 2008, "Utrecht"}, {"LV", 2014, "Baden-Württ."},
         {"LV", 2015, "unknown"}, {"LV", 2019, "unknown"},  {"LU", 2005, "Vantaa"},  {"LU", 2007, "Paris"},
         {"LU", 2009, "Utrecht"}, {"LU", 2023, "unknown"},  {"AD", 2014, "Madrid"},  {"AD", 2015, "Paris"},
-        {"AD", 2016, "unknown"}, {"IE", 2002, "Sandyford"}};
+        {"AD", 2016, "unknown"}, {"IE", 2002, "Sandyford"}, {"AD", 2024, "Madrid"},  {"AD", 2025, "Paris"},
+        {"FI", 2025, "Vantaa"},  {"FI", 2026, "unknown"}};
     for (const Case& c : cases) {
         countryCoinSet* found = country(QString::fromLatin1(c.country));
         ASSERT_TRUE(found) << c.country;
@@ -146,9 +151,8 @@ TEST_F(ShippedFacts, EveryMintIsAStampingPlaceHoldingOnlyWhatItStruck) {
     const Case cases[] = {
         {"MT", "Paris", {2008, 2016, 2017, 2018, 2019, 2020, 2021}, {2016, 2017, 2018, 2019, 2020, 2021}},
         {"EE", "Vilnius", {}, {2017, 2018, 2021}},
-        {"LV", "Baden-Württ.", {}, {2015}},
+        {"LV", "Baden-Württ.", {2014}, {2014, 2015}},
         {"LV", "Utrecht", {}, {2019}},
-        {"LV", "Stuttgart", {2014}, {2014}},
         {"CY", "Utrecht", {}, {2009}},
         {"CY", "Athens", {2010, 2011, 2012, 2013, 2014, 2015, 2016, 2017, 2018}, {2012, 2015, 2017, 2024}},
         {"LU", "Paris", {2007, 2008}, {2007, 2008, 2023}},
@@ -205,8 +209,8 @@ TEST_F(ShippedFacts, NoListCutsAMintOrACountryNameInAnyShippedLanguage) {
 }
 
 TEST_F(ShippedFacts, EveryCommemorativeOf2026InTheFactsIsInTheCatalogue) {
-    const QList<QHash<QString, QString>> rows = factsTable(QStringLiteral("pass3/commemoratives_2026.csv"));
-    ASSERT_EQ(rows.size(), 9);
+    const QList<QHash<QString, QString>> rows = factsTable(QStringLiteral("pass4/commemoratives_2026.csv"));
+    ASSERT_EQ(rows.size(), 38);
     QHash<QString, int> perCountry;
     for (const auto& row : rows) {
         const QString code = row.value(QStringLiteral("country_code"));
@@ -280,6 +284,7 @@ TEST_F(ShippedFacts, SetOnlyMarksMatchTheFactsTable) {
     for (auto& row : rows)
         row.insert(QStringLiteral("evidence"), QStringLiteral("confirmed"));
     rows += factsTable(QStringLiteral("pass3/sets_only_additions.csv"));
+    rows += factsTable(QStringLiteral("pass4/sets_only_additions.csv"));
     for (const auto& row : rows) {
         const QString evidence = row.value(QStringLiteral("evidence"));
         for (const QString& denomination : row.value(QStringLiteral("denomination")).split(QLatin1Char(' ')))
@@ -299,13 +304,19 @@ TEST_F(ShippedFacts, SetOnlyMarksMatchTheFactsTable) {
             foundVariants.insert(k);
             if (theCoin.setOnly(y, s))
                 foundMarked.insert(k);
-            if (unconfirmed.contains(k)) {
+            // A year of two series (the Vatican's 2005) shares its key: the set-only series keeps its mark.
+            if (unconfirmed.contains(k) && !marked.contains(k)) {
                 EXPECT_FALSE(theCoin.setOnly(y, s)) << k.toStdString();
                 EXPECT_TRUE(theCoin.copiesComment(y, s, 1).contains(QStringLiteral("no circulation striking")))
                     << k.toStdString();
             }
         });
     }
+    // Finland's 1 and 2 cent of 1999-2018 have circulation figures (pass4/corrections.csv): set-only from 2019.
+    for (int year = 1999; year <= 2018; ++year)
+        for (int cents : {1, 2})
+            marked.remove(key(QStringLiteral("fi"), cents, year));
+    EXPECT_TRUE(foundMarked.contains(key(QStringLiteral("fi"), 1, 2019)));
     EXPECT_TRUE(foundMarked.contains(key(QStringLiteral("it"), 2, 2018)));
     EXPECT_TRUE(foundMarked.contains(key(QStringLiteral("va"), 200, 2026)));
     EXPECT_FALSE(foundMarked.contains(key(QStringLiteral("va"), 50, 2026))) << "the Vatican's circulation coin";

@@ -5,7 +5,7 @@ import phrases
 import sources
 from model import COMMON_SIDE_CHANGE, LAST_YEAR
 
-VERSION = '2026.1 (12.12.2026)'
+VERSION = '2026.2 (13.12.2026)'
 CONTENT_DOCUMENTS = ['euro_coins', 'mint_marks', 'about']
 EURO_SYMBOL = 'pics/flags/euro_symbol.png'
 EURO_SYMBOL_GREY = 'pics/flags/euro_symbol_grey.png'
@@ -182,6 +182,14 @@ def _move_lines(out, country, k, c, years, place_of):
         out.add('MOV', k, c, country.year_index(year), old, new)
 
 
+def _variant_mark(coinset, c, year):
+    """The word after a regular variant's EXI: KMS struck for collector sets only, NLS no coin of it listed
+    (shown only while a collection holds copies)."""
+    if (c, year) in coinset.sets_only and (c, year) in coinset.unlisted:
+        raise ValueError(f'coin {c} of {year}: both struck for sets only and not listed')
+    return ' KMS' if (c, year) in coinset.sets_only else ' NLS' if (c, year) in coinset.unlisted else ''
+
+
 def _country_lines(out, country, mint_names):
     out.append('')
     out.append(f'# {country.names["en"][0]}')
@@ -197,8 +205,7 @@ def _country_lines(out, country, mint_names):
             _common_side_entries(out, country, k, c, years)
             for year in years:
                 for s in model.regular_places(country, year, c):
-                    kms = ' KMS' if (c, year) in coinset.sets_only else ''
-                    out.append(f'EXI {k} {c} {country.year_index(year)} {s}{kms}')
+                    out.append(f'EXI {k} {c} {country.year_index(year)} {s}{_variant_mark(coinset, c, year)}')
                     out.add('COP', k, c, country.year_index(year), s, country.cells.get((k, c, year, s), (-1,))[0])
             _move_lines(out, country, k, c, years, lambda year: model.regular_places(country, year, c))
         _regular_remark_lines(out, country, k, phrases.MAIN_LANGUAGES)
@@ -213,19 +220,20 @@ def _regular_remark_lines(out, country, k, languages):
 
 
 def _common_side_entries(out, country, k, c, years):
-    """Which large common side a coin shows: design 0 before the change of 2007, design 1 from then on
-    (the 1, 2 and 5 cent coins kept design 0)."""
+    """Which large common side a coin shows: design 0 before the change (2007, in Austria 2008), design 1 from
+    then on (the 1, 2 and 5 cent coins kept design 0)."""
     if not years:
         return
+    change = model.common_side_change(country.code)
     first, last = years[0], years[-1]
     to = -1 if last == LAST_YEAR else country.year_index(last)
-    if c < 3 or last < COMMON_SIDE_CHANGE:
+    if c < 3 or last < change:
         out.add('RBP', k, c, country.year_index(first), to, 0)
-    elif first >= COMMON_SIDE_CHANGE:
+    elif first >= change:
         out.add('RBP', k, c, country.year_index(first), to, 1)
     else:
-        out.add('RBP', k, c, country.year_index(first), country.year_index(COMMON_SIDE_CHANGE - 1), 0)
-        out.add('RBP', k, c, country.year_index(COMMON_SIDE_CHANGE), to, 1)
+        out.add('RBP', k, c, country.year_index(first), country.year_index(change - 1), 0)
+        out.add('RBP', k, c, country.year_index(change), to, 1)
 
 
 def language_file(countries, mint_names, n, lang):
@@ -289,10 +297,13 @@ def _commemorative_texts(out, country, coin, mint_names, languages):
         out.add('MTL', 0, c, n, phrases.long_title(country.names[lang][0], coin.year, coin.titles[lang],
                                                    coin.joint, lang))
         out.add('MOT', 0, c, n, ' '.join(motive_sentences(country, coin, mint_names, lang)))
-        if len(places) > 1 and coin.volume >= 0:
+        if len(places) > 1 and (coin.volume >= 0 or coin.mint_split):
+            marks = {s: p.mark for s, p in enumerate(model.places(country), 1)}
             for s in places:
-                out.add('CPC', 0, c, country.year_index(coin.year), s, n,
-                        phrases.shared_volume_comment(coin.volume, lang, coin.volume_ceiling))
+                remark = [phrases.shared_volume_comment(coin.volume, lang, coin.volume_ceiling)] if coin.volume >= 0 else []
+                if marks[s] in coin.mint_split:
+                    remark.append(phrases.mint_share_comment(coin.mint_split[marks[s]], lang))
+                out.add('CPC', 0, c, country.year_index(coin.year), s, n, '; '.join(remark))
         elif coin.remarks:
             for s in places:
                 out.add('CPC', 0, c, country.year_index(coin.year), s, n, phrases.cell_remarks(coin.remarks, lang))

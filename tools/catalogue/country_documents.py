@@ -406,9 +406,12 @@ def _commemorative_counts(issued, joint, announced, lang):
     if announced:
         text += ' ' + {'de': f'Für 2026 führt der Katalog {announced} (ausgegeben oder angekündigt).',
                        'en': f'For 2026 the catalogue lists {announced} (issued or announced).',
-                       'fr': f'Pour 2026, le catalogue en recense {announced} (émises ou annoncées).',
-                       'it': f'Per il 2026 il catalogo ne elenca {announced} (emesse o annunciate).',
-                       'es': f'Para 2026 el catálogo recoge {announced} (emitidas o anunciadas).',
+                       'fr': f'Pour 2026, le catalogue en recense {announced} ' +
+                             ('(émise ou annoncée).' if announced == 1 else '(émises ou annoncées).'),
+                       'it': f'Per il 2026 il catalogo ne elenca {announced} ' +
+                             ('(emessa o annunciata).' if announced == 1 else '(emesse o annunciate).'),
+                       'es': f'Para 2026 el catálogo recoge {announced} ' +
+                             ('(emitida o anunciada).' if announced == 1 else '(emitidas o anunciadas).'),
                        'nl': f'Voor 2026 vermeldt de catalogus er {announced} (uitgegeven of aangekondigd).'}[lang]
     else:
         text += ' ' + {'de': 'Eine Gedenkmünze für 2026 nennen die gelesenen Quellen nicht (unbekannt).',

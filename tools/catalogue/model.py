@@ -4,6 +4,7 @@ Decisions taken where the facts leave room are named here, each with its reason;
 lists them for the reader of the data.
 """
 
+import os
 import re
 from collections import Counter
 from dataclasses import dataclass, field
@@ -13,6 +14,14 @@ import sources
 
 LAST_YEAR = 2026  # the catalogue covers coins dated up to this year
 COMMON_SIDE_CHANGE = 2007  # the common side of 10 cent to 2 euro changed with this year
+# Countries whose regular coins took the new common side later (pass4/corrections.csv: Austria's 10 cent to
+# 2 euro dated 2007 keep the old one; only its Treaty of Rome coin of 2007 has the new map).
+LATER_COMMON_SIDE = {'at': 2008}
+
+
+def common_side_change(code):
+    """The first year in which a country's regular 10 cent to 2 euro coins show the new common side."""
+    return LATER_COMMON_SIDE.get(code, COMMON_SIDE_CHANGE)
 NOMINALS = [1, 2, 5, 10, 20, 50, 100, 200]
 DENOMINATION_CODES = ['1c', '2c', '5c', '10c', '20c', '50c', '1e', '2e']
 
@@ -36,10 +45,18 @@ MINT_BY_ORGANISATION = {'Royal Mint (UK)': 'royal_mint', 'Staatliche Münzen Bad
 # The third pass (facts/pass3/mints.csv) gives the mints of some countries year by year (see _mints). Greece keeps countries.csv: its letters are told per coin (greece_2002_letters.csv).
 # Andorra's 2021 Paris and 2022 Madrid coins come from the first facts' README (alternating mints), which the
 # third pass did not re-establish and does not contradict.
-LATER_MINT_ADDITIONS = [('ad', 'pessac', 2021, 2021), ('ad', 'madrid', 2022, 2022)]
+# The fourth pass (pass4/mints.csv) names Madrid for Andorra's coins of 2024 and Paris for those of 2025.
+LATER_MINT_ADDITIONS = [('ad', 'pessac', 2021, 2021), ('ad', 'madrid', 2022, 2022), ('ad', 'madrid', 2024, 2024),
+                        ('ad', 'pessac', 2025, 2025)]
+# Two names of one mint (pass4/mints.csv): Latvia's coins of 2014 ("Stuttgart") and its commemorative of 2015
+# ("Staatliche Münzen Baden-Württemberg") come from the same mint, one stamping place.
+SAME_MINT = {('lv', 'stuttgart'): 'baden_wuerttemberg'}
 # An entry the source leaves open but whose later years it says are not established: Luxembourg's Utrecht
 # entry rests on sources of 2015-2016 that say "to date".
 OPEN_ENTRY_ENDS = {('lu', 'utrecht', 2009): 2016}
+# Mints that stopped striking a country's coins (pass4/mints.csv): the Mint of Finland in Vantaa closed in 2025;
+# which mint struck Finland's coins dated 2026 is not established.
+CLOSED_MINTS = {('fi', 'vantaa'): 2025}
 # Mints the facts name for single commemoratives apart from the mint entries (title start, '' = every coin of
 # the year): Luxembourg's IOC coin of 2023 was struck in Pessac (facts README); Cyprus' 2-euro coin of the 2009
 # joint issue by the Royal Dutch Mint (mints.csv, Cyprus 2008-2009).
@@ -51,12 +68,26 @@ COMMEMORATIVE_MINTS = {('lu', 2023, 'Grand Duke Henri in the International Olymp
 SERIES_RUNS_ON = {('mc', 1): ['1c', '2c', '5c']}
 
 # The Vatican's row of sets_only.csv for 2002-2005 describes its John Paul II series; the sede vacante coins of
-# 2005 (series 2) share the year but not the row.
-SETS_ONLY_SERIES = {('va', '2002-2005'): 1}
+# 2005 (series 2) share the year but not the row. The fourth pass's row for 2005 alone names the sede vacante
+# series in its note.
+SETS_ONLY_SERIES = {('va', '2002-2005'): 1, ('va', '2005'): 2}
 # Evidence of sets_only_additions.csv that marks a variant as struck for collector sets only. A row that only
 # finds no circulation striking in a mintage table ("no circulation listed") does not: the variant keeps its
 # place and gets a remark saying so.
 SETS_ONLY_EVIDENCE = ('confirmed', 'inferred')
+# Finland's 1 and 2 cent were marked for collector sets in every year (sets_only.csv: "1999-"), but a data set
+# lists circulation figures for 1999-2018 (pass4/corrections.csv, regular_mintages.csv): they are set-only
+# coins from 2019 on.
+SETS_ONLY_WITHDRAWN = {('fi', c, y) for c in (0, 1) for y in range(1999, 2019)}
+# Where two sources differ by more than this (pass4/mintage_conflicts.csv, 'large'), the figure of the source
+# named first stays and the other one goes into the remark; smaller differences (set coins counted or not) are
+# left out.
+LARGE_DIFFERENCE = 'large'
+# Variants that the mintage data set does not list at all (pass4/not_listed.csv) stay in the catalogue, marked
+# (EXI ... NLS): the program shows them only while a collection holds copies of them, so they are never missing
+# and no count is lost. Germany's 2-euro rows are kept as ordinary variants: the pass calls them doubtful (the
+# data set skips those years of the coin but Germany struck 2-euro coins for its sets every year).
+NOT_LISTED_DOUBTFUL = {('de', 7)}
 
 
 
@@ -95,6 +126,11 @@ PREVIOUS_TITLES = {('va', 2019, 'Sistine Chapel: 25 years since the end of the r
                    'Sistine Chapel: restoration completed (1994-2019)',
                    ('lv', 2024, 'Puzuri, the Latvian straw ornament'): 'Himmeli straw ornament'}
 
+# The first national coin of a year where the facts' order was corrected (pass4/corrections.csv: Portugal's
+# World Scouting coin of June 2025 came before its sustainable-development coin of September 2025).
+FIRST_OF_YEAR = {('pt', 2025): 'World Scouting (World Scout Moot in Portugal)'}
+ISO_DATE = re.compile(r'\d{4}-\d\d-\d\d')
+
 # A facts issue date that differs by country.
 SPLIT_ISSUE_DATES = {'January 2012 for all euro area countries except San Marino (May 2012)':
                      lambda code: 'May 2012' if code == 'sm' else 'January 2012'}
@@ -131,6 +167,7 @@ class CoinSet:
     open_end: bool
     years_by_coin: dict = field(default_factory=dict)   # coin index -> list of years struck
     sets_only: set = field(default_factory=set)          # (coin index, year) struck only for collector sets
+    unlisted: set = field(default_factory=set)           # (coin index, year) of which the sources list no coin
 
 
 @dataclass
@@ -144,9 +181,10 @@ class Commemorative:
     volume: int                       # -1 unknown
     volume_ceiling: bool
     issue_date: str
-    announced: str                    # '', or for a coin not yet issued: 'year', 'first_half', 'second_half', 'year_end'
+    announced: str                    # '', or for a coin not yet issued: 'year', 'first_half', 'second_half', 'year_end', 'date'
     remarks: list = field(default_factory=list)   # remarks on the volume: [(kind, value)]
     index_title: str = ''             # the English title the coin was shipped with (its index key)
+    mint_split: dict = field(default_factory=dict)  # {mint mark: circulation strikes} of a German coin
     national_index: int = 0           # position among the country's national coins of the year
     national_count: int = 0
     joint_countries: int = 0
@@ -178,6 +216,8 @@ class Country:
     # {(coin set index, coin index, year, place): (mintage or -1, [(remark kind, value)])} of the regular
     # variants the facts say something about
     cells: dict = field(default_factory=dict)
+    # {(coin set, coin, year index): places} where the shipped catalogue had the variant or moved records from
+    shipped_places: dict = field(default_factory=dict)
 
     @property
     def years(self):
@@ -214,11 +254,16 @@ def _parse_mints(code, text, first_year):
 def _mints(code, text, first_year, later):
     """The mints of a country: where the third pass names the mint of its regular coins, its entries replace
     those of countries.csv; where it only adds mints for parts of some years or for proof sets (Ireland), they
-    join the entries of countries.csv, replacing an entry of the same mint."""
+    join the entries of countries.csv, replacing an entry of the same mint. A mint that closed ends there."""
     if any(m.scope == 'regular' for m in later):
         return later
     named = {m.mint for m in later}
-    return [m for m in _parse_mints(code, text, first_year) if m.mint not in named] + later
+    mints = [m for m in _parse_mints(code, text, first_year) if m.mint not in named] + later
+    for m in mints:
+        if (code, m.mint) in CLOSED_MINTS:
+            m.last = min(m.last, CLOSED_MINTS[(code, m.mint)])
+            m.years = {y for y in m.years if y <= m.last}
+    return mints
 
 
 def _scope(text):
@@ -243,6 +288,7 @@ def later_mints(first_years):
         if code == 'gr':
             continue
         mint = _mint_id(code, row['mint_name'])
+        mint = SAME_MINT.get((code, mint), mint)
         first = int(row['year_from'])
         last = int(row['year_to']) if row['year_to'] else OPEN_ENTRY_ENDS.get((code, mint, first), LAST_YEAR)
         if not first_years[code] <= first <= last <= LAST_YEAR:
@@ -255,33 +301,49 @@ def later_mints(first_years):
 
 
 def _years(text):
-    """Years of a facts year field: "2018", "2010-2011" or "1999-" (to the catalogue's last year)."""
-    first, dash, last = text.partition('-')
-    return range(int(first), (int(last) if last else LAST_YEAR if dash else int(first)) + 1)
+    """Years of a facts year field: "2018", "2010-2011", "1999-" (to the catalogue's last year) or a list of
+    these separated by commas ("2006-2009, 2019-2024")."""
+    years = []
+    for part in text.split(','):
+        first, dash, last = part.strip().partition('-')
+        years += range(int(first), (int(last) if last else LAST_YEAR if dash else int(first)) + 1)
+    return years
 
 
 def _sets_only():
     """({(code, coin index, year): series the row is restricted to, or None} of the variants struck for
-    collector sets only, {(code, coin index, year): source} of those the sources list without a circulation
-    striking but not as set coins)."""
+    collector sets only, {(code, coin index, year): series or None} of those the sources list without a
+    circulation striking but not as set coins)."""
     marked, unconfirmed = {}, {}
     rows = [dict(r, evidence='confirmed') for r in sources.facts('sets_only.csv')]
     rows += sources.later_facts('sets_only_additions.csv')
+    rows += sources.fourth_pass('sets_only_additions.csv')
     for row in rows:
         series = SETS_ONLY_SERIES.get((row['code'], row['year']))
         for denomination in row['denomination'].split():
             c = DENOMINATION_CODES.index(denomination)
             for y in _years(row['year']):
                 if row['evidence'].startswith(SETS_ONLY_EVIDENCE):
-                    marked[(row['code'], c, y)] = series
+                    if (row['code'], c, y) not in SETS_ONLY_WITHDRAWN:
+                        marked[(row['code'], c, y)] = series
                 elif row['evidence'] == 'no circulation listed':
-                    unconfirmed[(row['code'], c, y)] = row['source']
+                    unconfirmed[(row['code'], c, y, series)] = series
                 else:
                     raise ValueError(f'evidence not understood: {row["evidence"]}')
     return marked, unconfirmed
 
 
-def _build_coinsets(country, rows, labels, designs, sets_only):
+def _not_listed():
+    """{(code, coin index, year)} of the variants the sources list no coin of (see NOT_LISTED_DOUBTFUL)."""
+    result = set()
+    for row in sources.fourth_pass('not_listed.csv'):
+        c = DENOMINATION_CODES.index(row['denomination'])
+        if (row['code'], c) not in NOT_LISTED_DOUBTFUL:
+            result.update((row['code'], c, y) for y in _years(row['year']))
+    return result
+
+
+def _build_coinsets(country, rows, labels, designs, sets_only, unlisted):
     rows = sorted(rows, key=lambda r: int(r['series']))
     for n, row in enumerate(rows, 1):
         if int(row['series']) != n:
@@ -307,14 +369,17 @@ def _build_coinsets(country, rows, labels, designs, sets_only):
             coinset.years_by_coin[c] = years
             coinset.sets_only.update((c, y) for y in years
                                      if (country.code, c, y) in sets_only and sets_only[(country.code, c, y)] in (None, series))
+            coinset.unlisted.update((c, y) for y in years if (country.code, c, y) in unlisted)
         coinset.last = max(max(y) for y in coinset.years_by_coin.values())
         country.coinsets.append(coinset)
 
 
 def commemorative_rows():
-    """The rows of commemoratives.csv with the third pass applied: the corrections, and the 2026 coins of
-    commemoratives_2026.csv (a coin already in the facts takes its date, volume and status from there, a new
-    one is added as a national coin, the later ones of a country in the file's order)."""
+    """The rows of commemoratives.csv with the later passes applied: the corrections, and every 2026 coin of
+    the fourth pass (pass4/commemoratives_2026.csv, which supersedes the third pass's list): a coin already in
+    the catalogue takes its date, volume and status from there, a new one is added as a national coin. The
+    national coins of a country's year are ordered by their issue date where the file gives the day (undated
+    ones after, in the file's order)."""
     rows = []
     for row in sources.facts('commemoratives.csv'):
         row = dict(row, status='', note='')
@@ -323,27 +388,50 @@ def commemorative_rows():
         row['remarks'] = correction.get('remarks', [])
         rows.append(row)
     used = set()
-    for later in sources.later_facts('commemoratives_2026.csv'):
+    for later in sources.fourth_pass('commemoratives_2026.csv'):
         code, year = later['country_code'], int(later['year'])
         if later['joint'] != 'no':
             raise ValueError(f'{code} {year}: joint 2026 issues are not modelled')
-        same = [r for r in rows if r['code'] == code and int(r['year']) == year and id(r) not in used]
-        if same:
-            row = same[0]
-        else:
+        row = _catalogue_row(rows, later, used) if later['in_catalogue'] == 'yes' else None
+        if row is None:
             row = {'code': code, 'year': later['year'], 'kind': 'national', 'title_en': later['title_en'],
-                   'title_de': later['title_de'], 'remarks': [],
-                   'second_of_year': '1' if any(r['code'] == code and int(r['year']) == year for r in rows) else '0'}
+                   'title_de': later['title_de'], 'remarks': []}
             rows.append(row)
         used.add(id(row))
         row.update(issue_date=later['issue_date'], planned_volume=later['volume'], status=later['status'],
                    note=later['note'])
+    _order_by_date(rows, LAST_YEAR)
+    for (code, year), first in FIRST_OF_YEAR.items():
+        for row in rows:
+            if row['code'] == code and int(row['year']) == year and row['kind'] == 'national':
+                row['second_of_year'] = '0' if row['title_en'] == first else '1'
     return rows
+
+
+def _catalogue_row(rows, later, used):
+    """The row of a coin the catalogue already has: the one of the same title (a facts title may add an
+    announcement to it), else the country's first unused row of the year."""
+    same = [r for r in rows if r['code'] == later['country_code'] and r['year'] == later['year']
+            and id(r) not in used]
+    titled = [r for r in same if r['title_en'].startswith(later['title_en'])]
+    return (titled or same or [None])[0]
+
+
+def _order_by_date(rows, year):
+    """Marks the later national coins of each country's year by their issue date: an ISO date orders, a coin
+    without one follows the dated ones; equal dates keep the order of the rows."""
+    national = [r for r in rows if int(r['year']) == year and r['kind'] == 'national']
+    for code in {r['code'] for r in national}:
+        ordered = sorted((r for r in national if r['code'] == code),
+                         key=lambda r: (m.group(0) if (m := ISO_DATE.search(r['issue_date'])) else '9999'))
+        for n, row in enumerate(ordered):
+            row['second_of_year'] = '1' if n else '0'
 
 
 def _issue_date(text, status, year):
     """(issue date in the facts' words, announcement) of a row: a coin of the catalogue's last year that no
-    source reports issued is announced, for the part of the year its issue date field names."""
+    source reports issued is announced, for the part of the year its issue date field names ('date' where it
+    names a day, month or quarter: the date is kept), else for the year."""
     m = re.match(r'(?:from )?(\d{4})-(\d\d)-(\d\d)', text)
     if m:
         text = f'{int(m.group(3))} {phrases.MONTHS["en"][int(m.group(2)) - 1]} {m.group(1)}'
@@ -352,6 +440,9 @@ def _issue_date(text, status, year):
     for words, announced in (('first half', 'first_half'), ('second half', 'second_half'), ('end of', 'year_end')):
         if words in text:
             return '', announced
+    text = re.sub(r' \((?:announced|estimate)\)$', '', text).replace(' or ', '/')
+    if text and text != str(year):
+        return text, 'date'
     return '', 'year'
 
 
@@ -434,12 +525,27 @@ def shipped_commemoratives(path):
 
 
 def _regular_mintages():
-    """{(code, year, coin index, mint mark): [rows of regular_mintages.csv]} in the order of the file."""
+    """{(code, year, coin index, mint mark, series): [rows]} of the third and fourth pass's regular_mintages.csv
+    in the order of the files (series only for the Vatican's two series of 2005, else ''), and {the same key:
+    the other figure} of the fourth pass's large mintage conflicts. A row of the third pass without a mark is
+    marked ALL_MINTS: where a country's mints have marks it gives the figure of all of them together, while the
+    fourth pass leaves the mark empty for Greece's coins struck in Athens without a letter."""
     result = {}
-    for row in sources.later_facts('regular_mintages.csv'):
+    third = [dict(r, mint_mark=r['mint_mark'] or ALL_MINTS) for r in sources.later_facts('regular_mintages.csv')]
+    for row in third + sources.fourth_pass('regular_mintages.csv'):
         c = NOMINALS.index(int(row['denomination_cents']))
-        result.setdefault((row['country_code'], int(row['year']), c, row['mint_mark']), []).append(row)
-    return result
+        key = (row['country_code'], int(row['year']), c, row['mint_mark'], row.get('series', ''))
+        result.setdefault(key, []).append(row)
+    conflicts = {}
+    for row in sources.fourth_pass('mintage_conflicts.csv'):
+        if row['difference'] == LARGE_DIFFERENCE:
+            c = NOMINALS.index(int(row['denomination_cents']))
+            conflicts[(row['country_code'], int(row['year']), c, row['mint_mark'], '')] = int(row['other_mintage'])
+    return result, conflicts
+
+
+ALL_MINTS = '*'
+MINT_SHARE = re.compile(r'\b([ADFGJ]) (\d{1,3}(?:,\d{3})+)')
 
 
 # What a regular_mintages.csv row counts: a struck figure of the variant (circulation strikes or all
@@ -470,31 +576,74 @@ def _mintage(rows):
 def _regular_cells(country, mintages, no_circulation):
     """Mintages and remarks of the country's regular variants. A figure the source gives for all mints of a
     country with letters together (Greece 2002, 2 euro) is a remark on each of them, not a mintage."""
+    figures, conflicts = mintages
     marks = {p.mark: s for s, p in enumerate(places(country), 1)}
-    for (code, year, c, mark), rows in mintages.items():
+    for (code, year, c, mark, series), rows in figures.items():
         if code != country.code:
             continue
-        k = next((k for k, cs in enumerate(country.coinsets) if year in cs.years_by_coin.get(c, [])), None)
-        if k is None:
-            raise ValueError(f'{code} {year} coin {c}: a mintage for a variant the catalogue does not have')
+        k = _coinset_of(country, year, c, series)
         copies, remarks = _mintage(rows)
-        if country.uses_marks and not mark:
+        other = conflicts.get((code, year, c, '' if mark == ALL_MINTS else mark, series))
+        if other is not None:
+            remarks = list(dict.fromkeys(remarks + [('other', other)]))
+        if country.uses_marks and mark == ALL_MINTS:
             for s in regular_places(country, year, c):
-                country.cells[(k, c, year, s)] = (-1, [('all_mints', copies)])
+                known, others = country.cells.get((k, c, year, s), (-1, []))
+                country.cells[(k, c, year, s)] = (known, others + [('all_mints', copies)])
             continue
+        mark = '' if mark == ALL_MINTS else mark
         s = marks[mark] if country.uses_marks else regular_places(country, year, c)[0]
         if s not in regular_places(country, year, c):
             raise ValueError(f'{code} {year} coin {c}: mint {mark} has no such variant')
-        country.cells[(k, c, year, s)] = (copies, remarks)
-    for (code, c, year), _ in no_circulation.items():
+        known, others = country.cells.get((k, c, year, s), (-1, []))
+        if copies >= 0 and known < 0:
+            others = [('none_other', 0) if r == ('none', 0) else r for r in others]
+        country.cells[(k, c, year, s)] = (copies if copies >= 0 else known, list(dict.fromkeys(remarks + others)))
+    for (code, c, year, series) in no_circulation:
         if code != country.code:
             continue
-        k = next(k for k, cs in enumerate(country.coinsets) if year in cs.years_by_coin.get(c, []))
+        k = _coinset_of(country, year, c, series)
         for s in regular_places(country, year, c):
             copies, remarks = country.cells.get((k, c, year, s), (-1, []))
             if ('none', 0) not in remarks:
                 remarks = remarks + [('none', 0)]
             country.cells[(k, c, year, s)] = (copies, remarks + [('sets_unconfirmed', 0)])
+
+
+def _coinset_of(country, year, c, series):
+    """The coin set of a regular variant: the one whose years hold it, or where two do (the Vatican's 2005), the
+    one of the series named (the first year of its series in a mintage row, its number in a set-only row)."""
+    found = [k for k, cs in enumerate(country.coinsets) if year in cs.years_by_coin.get(c, [])]
+    if series:
+        found = [k for k in found if int(series) in (country.coinsets[k].first, country.coinsets[k].series)]
+    if not found:
+        raise ValueError(f'{country.code} {year} coin {c}: a mintage for a variant the catalogue does not have')
+    return found[0]
+
+
+def _later_volumes(country, rows):
+    """Volumes of pass4/commemorative_volumes.csv for coins without one (joint issues, San Marino 2012): the sum
+    of the versions listed (circulation, BU, proof), as the fourth pass counts a volume, where it lists a
+    circulation figure; a coin listed with BU or proof only keeps its volume unknown. A German coin's rows give
+    each mint's circulation strikes, which its mint's remark names beside the total; for a German coin of 2026
+    the note of pass4/commemoratives_2026.csv gives them ("A 6,000,000; D 6,300,000; ...")."""
+    for row in rows:
+        if row['country_code'] != country.code:
+            continue
+        key = (int(row['year']), row['title_en'])
+        coin = next((c for c in country.commemoratives if (c.year, c.index_title) == key), None)
+        if coin is None:
+            raise ValueError(f'{country.code}: volume for a coin the catalogue does not have: {key}')
+        circulation = int(row['circulation'] or 0)
+        if row['mint_mark']:
+            coin.mint_split[row['mint_mark']] = circulation
+        elif coin.volume < 0 and circulation > 0:
+            coin.volume = circulation + int(row['bu'] or 0) + int(row['proof'] or 0)
+    for row in sources.fourth_pass('commemoratives_2026.csv'):
+        coin = next((c for c in country.commemoratives if row['country_code'] == country.code
+                     and (c.year, c.titles['en']) == (int(row['year']), row['title_en'])), None)
+        if coin and country.uses_marks and not coin.mint_split:
+            coin.mint_split = {mark: int(n.replace(',', '')) for mark, n in MINT_SHARE.findall(row['note'])}
 
 
 def _euro_facts(code, row, symbols, notes):
@@ -506,8 +655,11 @@ def _euro_facts(code, row, symbols, notes):
 
 
 def build(shipped_additional_file):
-    """The catalogue; shipped_additional_file is the additional file shipped so far, whose coin indexes stay."""
+    """The catalogue; shipped_additional_file is the additional file shipped so far, whose coin indexes stay
+    (the main file beside it gives the places of the shipped variants)."""
     shipped = shipped_commemoratives(shipped_additional_file)
+    main_file = os.path.join(os.path.dirname(shipped_additional_file), 'cbk_static.dat')
+    earlier_places = shipped_places(main_file, shipped_additional_file)
     names = sources.country_names()
     labels = sources.coinset_labels()
     designs = sources.series_designs()
@@ -516,6 +668,7 @@ def build(shipped_additional_file):
     notes = sources.sets_only_notes()
     titles = sources.commemorative_titles()
     sets_only, no_circulation = _sets_only()
+    unlisted = _not_listed()
     country_rows = {r['code']: r for r in sources.facts('countries.csv')}
     series_rows = sources.facts('series.csv')
     comm_rows = commemorative_rows()
@@ -523,15 +676,19 @@ def build(shipped_additional_file):
         raise ValueError('the facts name other countries than the storage order')
     later = later_mints({code: int(r['first_year_of_own_coins']) for code, r in country_rows.items()})
     mintages = _regular_mintages()
+    volume_rows = sources.fourth_pass('commemorative_volumes.csv')
     countries = []
     for index, code in enumerate(COUNTRY_ORDER):
         row = country_rows[code]
         first = int(row['first_year_of_own_coins'])
         country = Country(index, code, first, names[code], _mints(code, row['mints'], first, later.get(code, [])),
                           _euro_facts(code, euro_rows[code], symbols, notes))
-        _build_coinsets(country, [r for r in series_rows if r['code'] == code], labels, designs, sets_only)
+        country.shipped_places = earlier_places.get(code, {})
+        _build_coinsets(country, [r for r in series_rows if r['code'] == code], labels, designs, sets_only,
+                        unlisted)
         _build_commemoratives(country, [r for r in comm_rows if r['code'] == code], titles, shipped)
         _regular_cells(country, mintages, no_circulation)
+        _later_volumes(country, volume_rows)
         countries.append(country)
     joint_counts = Counter(c.year for country in countries for c in country.commemoratives if c.joint)
     for country in countries:
@@ -546,7 +703,7 @@ def check(countries):
     _check_euro_facts(countries)
     per_year = Counter(c.year for country in countries for c in country.commemoratives)
     expected = sources.facts_counts_per_year()
-    expected[LAST_YEAR] = len(sources.later_facts('commemoratives_2026.csv'))
+    expected[LAST_YEAR] = len(sources.fourth_pass('commemoratives_2026.csv'))
     if dict(per_year) != expected:
         raise ValueError(f'commemoratives per year {dict(per_year)} differ from the facts {expected}')
     for country in countries:
@@ -674,9 +831,36 @@ def commemorative_places(country, coin):
 
 
 def place_moves(country, k, c, years, place_of):
-    """(year, from, to) of the variants of coin c in coin set k that catalogue 2026.1 kept in place 1 of a
-    country without letters and that now stand in the place of their mint: a collection saved then holds their
-    counts in place 1, and the reader moves them (MOV)."""
+    """(year, from, to) of the variants of coin c in coin set k that an earlier catalogue kept in another place
+    of a country without letters: catalogue 2026.1 as first shipped kept every variant in place 1, and a later
+    shipped catalogue may have had a variant in the place of no mint (or another) that now stands in the place
+    of its mint. A collection saved then holds their counts there, and the reader moves them (MOV)."""
     if country.uses_marks:
         return []
-    return [(year, 1, s) for year in years for s in place_of(year) if s != 1]
+    moves = []
+    for year in years:
+        now = place_of(year)
+        earlier = {1} | country.shipped_places.get((k, c, country.year_index(year)), set())
+        moves += [(year, old, s) for old in sorted(earlier) if old not in now for s in now[:1]]
+    return moves
+
+
+def shipped_places(main_file, additional_file):
+    """{country code: {(coin set, coin, year index): places}} of the shipped catalogue: the places of its
+    variants (EXI) and those its MOV lines move records from, so that later catalogues keep moving them."""
+    result = {}
+    for path in (main_file, additional_file):
+        try:
+            with open(path, encoding='utf-8') as f:
+                lines = f.read().splitlines()
+        except FileNotFoundError:
+            continue
+        code = None
+        for line in lines:
+            fields = line.split(' ')
+            if fields[0] == 'IND':
+                code = COUNTRY_ORDER[int(fields[1])]
+            elif fields[0] in ('EXI', 'MOV') and code:
+                k, c, y, s = (int(v) for v in fields[1:5])
+                result.setdefault(code, {}).setdefault((k, c, y), set()).add(s)
+    return result

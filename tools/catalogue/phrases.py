@@ -273,8 +273,21 @@ def quoted(title, lang):
 def theme_sentence(title, lang, year, date=None, announced=None):
     """First sentence: when the coin was issued (or announced) and what it is dedicated to.
 
-    date: a parsed issue date or None; announced: None, or 'year' / 'second_half' for coins not yet issued."""
+    date: a parsed issue date or None; announced: None, or for coins not yet issued 'year', 'first_half',
+    'second_half', 'year_end', or 'date' (announced for the date given)."""
     t = quoted(title, lang)
+    if announced == 'date':
+        when = issue_date_phrase(date, lang)
+        return {'de': f'Diese 2-Euro-Gedenkmünze, angekündigt zur Ausgabe {when}, ist dem Thema {t} gewidmet.',
+                'en': f'This 2-euro commemorative coin, announced for issue {when}, is dedicated to the theme {t}.',
+                'fr': f"Cette pièce commémorative de 2 euros, dont l'émission est annoncée {when}, est consacrée "
+                      f'au thème {t}.',
+                'it': f"Questa moneta commemorativa da 2 euro, la cui emissione è annunciata {when}, è dedicata "
+                      f'al tema {t}.',
+                'es': f'Esta moneda conmemorativa de 2 euros, cuya emisión está anunciada {when}, está dedicada '
+                      f'al tema {t}.',
+                'nl': f'Deze herdenkingsmunt van 2 euro, waarvan de uitgifte is aangekondigd {when}, is gewijd '
+                      f'aan het thema {t}.'}[lang]
     if announced:
         when = {'year': {'de': str(year), 'en': str(year), 'fr': str(year), 'it': f'il {year}', 'es': str(year),
                          'nl': str(year)},
@@ -442,6 +455,14 @@ def shared_volume_comment(volume, lang, ceiling):
     return {'de': f'alle Prägestätten zusammen: {v}', 'en': f'all mints together: {v}',
             'fr': f'tous ateliers confondus : {v}', 'it': f'tutte le zecche insieme: {v}',
             'es': f'todas las cecas juntas: {v}', 'nl': f'alle munthuizen samen: {v}'}[lang]
+
+
+def mint_share_comment(volume, lang):
+    """Mintage remark on one mint's cell: the circulation strikes of this mint."""
+    v = group_digits(volume, lang)
+    return {'de': f'diese Prägestätte: {v} für den Umlauf', 'en': f'this mint: {v} for circulation',
+            'fr': f'cet atelier : {v} pour la circulation', 'it': f'questa zecca: {v} per la circolazione',
+            'es': f'esta ceca: {v} para la circulación', 'nl': f'dit munthuis: {v} voor de omloop'}[lang]
 
 
 def cell_remark(kind, value, lang):

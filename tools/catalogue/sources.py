@@ -23,6 +23,13 @@ def later_facts(name):
     return _csv(os.path.join(FACTS, 'pass3', name))
 
 
+def fourth_pass(name):
+    """A file of the fourth pass over the facts (facts/pass4/): all 2026 commemoratives, regular mintages and
+    "no circulation listed" rows of a data set under CC BY 4.0, variants it does not list, volumes of joint
+    issues and of German commemoratives per mint, mints and corrections."""
+    return _csv(os.path.join(FACTS, 'pass4', name))
+
+
 def country_names():
     """{code: {lang: (name, display name, short name)}}"""
     result = {}
