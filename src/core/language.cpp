@@ -56,6 +56,32 @@ QString translateOrFallback(const QString& key, const QString& otherKey) {
     return text == missingTranslation() ? translate(otherKey) : text;
 }
 
+QString languageCode(int n) {
+    switch (n) {
+    case 0:
+        return QStringLiteral("de");
+    case 1:
+        return QStringLiteral("en");
+    case 2:
+        return QStringLiteral("fr");
+    case 4:
+        return QStringLiteral("it");
+    case 5:
+        return QStringLiteral("es");
+    case 6:
+        return QStringLiteral("nl");
+    default:
+        return {};
+    }
+}
+
+QString interfaceLanguageCode() {
+    for (int n : {int(g_language.load()), int(g_secondLanguage.load())})
+        if (const QString code = languageCode(n); !code.isEmpty())
+            return code;
+    return QStringLiteral("en");
+}
+
 QString helpFilePath() {
     for (int n : {int(g_language.load()), int(g_secondLanguage.load())}) {
         const QString path = programPath(helpFileName(n));

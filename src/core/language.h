@@ -23,6 +23,12 @@ QString lookUpText(const QString& key, int n); // the text of key in language n
 QString translate(const QString& key);         // language, else secondLanguage
 QString translateOrFallback(const QString& key, const QString& otherKey);
 
+// The ISO 639-1 code of a shipped interface language ("de", "en", "fr", "it", "es", "nl"); empty for the
+// others.
+QString languageCode(int n);
+// The code of the current language, else that of the second language, else "en".
+QString interfaceLanguageCode();
+
 // The help page for the current language (help/Hilfe.html, help/Help.html, help/Help_<n>.html beside the
 // program), else that of the second language, else the German one.
 QString helpFilePath();

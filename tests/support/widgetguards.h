@@ -3,6 +3,7 @@
 #include "ui/shell/dialogrunner.h"
 #include "ui/shell/messagebox.h"
 #include "ui/shell/printing.h"
+#include "ui/shell/qttexts.h"
 
 // While it lives, message boxes are not shown: each takes the next queued answer (Ok when none is left) and
 // is logged; the log starts empty. Afterwards boxes are shown again and the queue and log are empty.
@@ -51,4 +52,13 @@ public:
     }
     PrintingTestMode(const PrintingTestMode&) = delete;
     PrintingTestMode& operator=(const PrintingTestMode&) = delete;
+};
+
+// Qt's own texts follow the language inside; afterwards Qt speaks English again, as at the start of a test.
+class QtTextsGuard {
+public:
+    QtTextsGuard() = default;
+    ~QtTextsGuard() { clearQtTexts(); }
+    QtTextsGuard(const QtTextsGuard&) = delete;
+    QtTextsGuard& operator=(const QtTextsGuard&) = delete;
 };

@@ -16,6 +16,7 @@
 #include "ui/main/pages/reportspage.h"
 #include "ui/main/pages/searchpanel.h"
 #include "ui/shell/messagebox.h"
+#include "ui/shell/qttexts.h"
 #include "ui/shell/session.h"
 
 #include <QCloseEvent>
@@ -162,7 +163,10 @@ void frmMain::languageDoubleClicked() {
     outerTabClicked();
 }
 
-void frmMain::changeLanguage() { Q_EMIT m_notifier.languageChanged(); }
+void frmMain::changeLanguage() {
+    followLanguageWithQtTexts();
+    Q_EMIT m_notifier.languageChanged();
+}
 
 void frmMain::recaption() {
     const TabModel tabs = tabModel();

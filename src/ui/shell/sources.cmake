@@ -5,6 +5,7 @@ set(sources
   help.cpp
   messagebox.cpp
   printing.cpp
+  qttexts.cpp
   session.cpp
   startup.cpp
   widgethelpers.cpp
