@@ -15,6 +15,7 @@
 #include "ui/main/pages/intropage.h"
 #include "ui/main/pages/reportspage.h"
 #include "ui/main/pages/searchpanel.h"
+#include "ui/shell/help.h"
 #include "ui/shell/messagebox.h"
 #include "ui/shell/qttexts.h"
 #include "ui/shell/session.h"
@@ -165,6 +166,7 @@ void frmMain::languageDoubleClicked() {
 
 void frmMain::changeLanguage() {
     followLanguageWithQtTexts();
+    helpFollowsLanguage();
     Q_EMIT m_notifier.languageChanged();
 }
 

@@ -3,6 +3,8 @@ set(sources
   dialogrunner.cpp
   errorbox.cpp
   help.cpp
+  helptopics.cpp
+  helpwindow.cpp
   messagebox.cpp
   printing.cpp
   qttexts.cpp
