@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <atomic>
 
 namespace {
@@ -80,6 +81,12 @@ QString interfaceLanguageCode() {
         if (const QString code = languageCode(n); !code.isEmpty())
             return code;
     return QStringLiteral("en");
+}
+
+QLocale interfaceLocale() {
+    const QLocale own(interfaceLanguageCode());
+    const QLocale user;
+    return user.language() == own.language() ? user : own;
 }
 
 QString helpFilePath() {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QLocale;
+
 // The interface languages: the current and the fallback language, the text table that `translate` reads, and
 // the font rule of the heading labels. The files layer fills the table (files/translations.h).
 
@@ -28,6 +30,10 @@ QString translateOrFallback(const QString& key, const QString& otherKey);
 QString languageCode(int n);
 // The code of the current language, else that of the second language, else "en".
 QString interfaceLanguageCode();
+// The number and date format of the window: the user's locale (QLocale()) where it is of the interface
+// language, so that its country's variant stays (de_AT, fr_BE, en_GB), else the interface language's own.
+// Files, the command line and the reports keep the user's locale.
+QLocale interfaceLocale();
 
 // The help page for the current language (help/Hilfe.html, help/Help.html, help/Help_<n>.html beside the
 // program), else that of the second language, else the German one.

@@ -121,8 +121,9 @@ TEST_F(CountrySettingsTest, TheLineAboveTheListsNamesTheHiddenCountriesTheCollec
         window->explainUnknownCountries(test.known);
         const QString named = QString::fromUtf8(test.named);
         EXPECT_EQ(line.isVisibleTo(window.get()), !named.isEmpty());
-        if (!named.isEmpty())
+        if (!named.isEmpty()) {
             EXPECT_EQ(line.text(), QStringLiteral("Neu und ausgeblendet: ") + named + QLatin1Char('.'));
+        }
     }
 }
 
