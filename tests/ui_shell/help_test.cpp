@@ -7,11 +7,13 @@
 #include "ui/shell/helptopics.h"
 #include "ui/shell/helpwindow.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -110,6 +112,22 @@ TEST_F(HelpWindowTest, TopicsShowAtTheirAnchorAndBackAndForwardWalkThem) {
     ASSERT_TRUE(control<QPushButton>("cmdHelpForward")->isEnabled());
     control<QPushButton>("cmdHelpForward")->click();
     EXPECT_EQ(window->shownAnchor(), QStringLiteral("2700"));
+}
+
+// F1 anywhere in a window opens the help window at the topic of the window in front.
+TEST_F(HelpWindowTest, F1OpensTheTopicOfTheActiveWindow) {
+    installHelpKey(*qApp);
+    QWidget window;
+    window.setProperty("helpTopic", 2900);
+    auto* field = new QLineEdit(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F1);
+    ASSERT_NE(helpWindow(), nullptr);
+    EXPECT_TRUE(helpWindow()->isVisible());
+    EXPECT_EQ(helpWindow()->shownAnchor(), QStringLiteral("2900"));
+    EXPECT_EQ(chosenTopic(), QStringLiteral("HTML options"));
 }
 
 TEST_F(HelpWindowTest, SearchListsTheTopicsHoldingEveryWordWhateverTheirCaseAndAccents) {
