@@ -29,7 +29,8 @@ add_custom_target(coinbrook_manual ALL DEPENDS ${manual})
 install(FILES ${manual} DESTINATION share/man/man1)
 
 # cpack -G DEB (scripts/package): the Qt libraries the executables link come in as dependencies through
-# dpkg-shlibdeps; xdg-utils opens the help pages and web addresses in the user's browser.
+# dpkg-shlibdeps, joined to qt6-translations-l10n (Qt's own texts in the collector's language); xdg-utils
+# opens the help pages and web addresses in the user's browser.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME coinbrook)
 set(CPACK_PACKAGE_VENDOR "The Coinbrook developers")
@@ -45,5 +46,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${COINBROOK_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 include(CPack)

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <atomic>
 
 namespace {
@@ -54,6 +55,38 @@ QString translate(const QString& key) {
 QString translateOrFallback(const QString& key, const QString& otherKey) {
     const QString text = lookUpText(key, g_language);
     return text == missingTranslation() ? translate(otherKey) : text;
+}
+
+QString languageCode(int n) {
+    switch (n) {
+    case 0:
+        return QStringLiteral("de");
+    case 1:
+        return QStringLiteral("en");
+    case 2:
+        return QStringLiteral("fr");
+    case 4:
+        return QStringLiteral("it");
+    case 5:
+        return QStringLiteral("es");
+    case 6:
+        return QStringLiteral("nl");
+    default:
+        return {};
+    }
+}
+
+QString interfaceLanguageCode() {
+    for (int n : {int(g_language.load()), int(g_secondLanguage.load())})
+        if (const QString code = languageCode(n); !code.isEmpty())
+            return code;
+    return QStringLiteral("en");
+}
+
+QLocale interfaceLocale() {
+    const QLocale own(interfaceLanguageCode());
+    const QLocale user;
+    return user.language() == own.language() ? user : own;
 }
 
 QString helpFilePath() {

@@ -7,10 +7,12 @@
 #include "reports/reporttext.h"
 #include "stats/numbertexts.h"
 
+#include <QLocale>
+
 SearchList::SearchList(const ReportRun& run) : CoinList(run, 2) {}
 
 QString SearchList::countText() const {
-    const QString number = ::countText(m_run.data.getMissingVariants());
+    const QString number = ::countText(m_run.data.getMissingVariants(), QLocale());
     if (m_run.profi())
         return number + QLatin1Char(' ') + translate(QStringLiteral("VARIANTS"));
     return number + QLatin1Char(' ') + translate(number == QStringLiteral("1") ? QStringLiteral("COIN") : QStringLiteral("COINS"));

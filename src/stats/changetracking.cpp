@@ -6,6 +6,7 @@
 #include "stats/numbertexts.h"
 #include "stats/statistic.h"
 
+#include <QLocale>
 #include <cmath>
 
 TrackerSnapshot takeTrackerSnapshot(Data& data, Statistic& statistic) {
@@ -37,13 +38,14 @@ QString changePhrase(qint64 difference, const QString& singular, const QString& 
     const qint64 amount = difference > 0 ? difference : -difference;
     if (amount == 1)
         return sign + QStringLiteral("1 ") + singular;
-    return sign + countText(amount) + QLatin1Char(' ') + plural;
+    return sign + countText(amount, interfaceLocale()) + QLatin1Char(' ') + plural;
 }
 
 QString moneyChange(double difference) {
     if (difference == 0.0)
         return QStringLiteral("+/- 0");
-    return (difference > 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) + euroText(std::fabs(difference));
+    const QString sign = difference > 0 ? QStringLiteral("+ ") : QStringLiteral("- ");
+    return sign + euroText(std::fabs(difference), interfaceLocale());
 }
 
 QString coinWord(const QString& key) {

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
-QString countText(qint64 n) { return QLocale().toString(n); }
+QString countText(qint64 n, const QLocale& locale) { return locale.toString(n); }
 
-QString euroText(double euros) { return QLocale().toString(euros, 'f', 2) + QStringLiteral(" Euro"); }
+QString euroText(double euros, const QLocale& locale) {
+    return locale.toString(euros, 'f', 2) + QStringLiteral(" Euro");
+}

@@ -2,6 +2,9 @@
 
 #include <QString>
 
-// Numbers in running text, in the user's number format: counts "#,##0" and money "##,##0.00 Euro".
-QString countText(qint64 n);
-QString euroText(double euros);
+class QLocale;
+
+// Numbers in running text: counts "#,##0" and money "##,##0.00 Euro", in the number format of `locale`: the
+// window's texts pass interfaceLocale(), the reports the user's locale, QLocale().
+QString countText(qint64 n, const QLocale& locale);
+QString euroText(double euros, const QLocale& locale);

@@ -6,6 +6,7 @@
 #include "stats/numbertexts.h"
 #include "stats/statistic.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -21,7 +22,9 @@ QString percent(qint64 part, qint64 whole) {
 
 // The phrase of a count against the catalogue: none of it, all of it, or part of it with its share.
 QString sharePhrase(qint64 have, qint64 total, const QString& word, bool grouped) {
-    const auto number = [grouped](qint64 n) { return grouped ? countText(n) : QString::number(n); };
+    const auto number = [grouped](qint64 n) {
+        return grouped ? countText(n, interfaceLocale()) : QString::number(n);
+    };
     const QString blank = QStringLiteral(" ");
     if (total == 0)
         return lowered("NO") + blank + word;
@@ -45,8 +48,8 @@ QString piecesPhrase(const Statistic& s, bool grouped, const QString& zeroWord) 
         return t("NO") + QLatin1Char(' ') + zeroWord;
     if (s.allInCollection() < 2)
         return QStringLiteral("1 ") + t("PIECE");
-    return (grouped ? countText(s.allInCollection()) : QString::number(s.allInCollection())) + QLatin1Char(' ') +
-           t("PIECES");
+    const qint64 pieces = s.allInCollection();
+    return (grouped ? countText(pieces, interfaceLocale()) : QString::number(pieces)) + QLatin1Char(' ') + t("PIECES");
 }
 
 QString zeroPieces() { return translateOrFallback(QStringLiteral("PIECES_IF_ZERO"), QStringLiteral("PIECES")); }
@@ -75,14 +78,14 @@ FigureTexts introOverviewOfTotals(const Data& data, const Statistic& statistic) 
     if (data.professional())
         texts.coins += QLatin1Char('\n') + variantsPhrase(statistic, true);
     texts.nominalLabel = t("NOMINAL") + QLatin1Char(':');
-    texts.nominalValue = euroText(statistic.nominalValue() / 100.0);
+    texts.nominalValue = euroText(statistic.nominalValue() / 100.0, interfaceLocale());
     texts.collectorShown = data.professional();
     texts.collectorLabel = t("COLLECTOR_VALUE") + QLatin1Char(':');
     texts.value1Label = data.hideValue2Columns() ? t("VALUE") : t("VALUE") + QStringLiteral("1:");
-    texts.value1 = euroText(statistic.value());
+    texts.value1 = euroText(statistic.value(), interfaceLocale());
     texts.value2Shown = data.professional() && !data.hideValue2Columns();
     texts.value2Label = t("VALUE") + QStringLiteral("2:");
-    texts.value2 = euroText(statistic.value2());
+    texts.value2 = euroText(statistic.value2(), interfaceLocale());
     return texts;
 }
 

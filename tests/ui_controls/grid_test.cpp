@@ -1,3 +1,4 @@
+#include "support/guards.h"
 #include "support/qtprinters.h"
 #include "ui/controls/grid.h"
 #include "ui/controls/screen.h"
@@ -60,7 +61,9 @@ private:
     QObject m_context;
 };
 
+// Numbers sort as the window writes them, here in English.
 TEST(Grid, HiddenColumnsKeepTheirTextsAndSortTheRows) {
+    const LanguageGuard english(1, 1);
     struct Case {
         int column;
         Grid::Sort order;

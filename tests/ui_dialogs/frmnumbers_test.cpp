@@ -60,6 +60,7 @@ TEST_F(CopiesEditorTest, TypingSevenOpensTheEditorAndEnterStoresIt) {
 }
 
 TEST_F(CopiesEditorTest, BadEntriesKeepTheOldValue) {
+    setLanguage(1); // English numbers
     twoEuro().setNumbers(1, 1, 4);
     twoEuro().setValue(1, 1, 2.5);
     auto editor = open();
@@ -81,6 +82,19 @@ TEST_F(CopiesEditorTest, BadEntriesKeepTheOldValue) {
     EXPECT_DOUBLE_EQ(twoEuro().value(1, 1), 3.75);
     type(row, Notes, QStringLiteral("from change"));
     EXPECT_EQ(twoEuro().detailUserComment(1, 1), QStringLiteral("from change"));
+}
+
+// Values show as the language of the window writes them; typed, they are read so, or else with a decimal point.
+TEST_F(CopiesEditorTest, ValuesFollowTheLanguageOfTheWindow) {
+    setLanguage(0);
+    twoEuro().setValue(1, 1, 1234.5);
+    auto editor = open();
+    const int row = editor->rowOf(1, 1);
+    EXPECT_EQ(grid->text(row, Value1), QStringLiteral("1.234,50"));
+    for (const auto& [typed, stored] : {std::pair{"3,75", 3.75}, std::pair{"4.5", 4.5}, std::pair{"1.000", 1000.0}}) {
+        type(row, Value1, QString::fromLatin1(typed));
+        EXPECT_DOUBLE_EQ(twoEuro().value(1, 1), stored) << typed;
+    }
 }
 
 TEST_F(CopiesEditorTest, EscapeDropsTheTypedText) {

@@ -103,6 +103,16 @@ struct NominalValueTest : ::testing::Test {
     TinyCatalogue tiny;
 };
 
+// The window's amounts are written as the interface language writes numbers, whatever the user's locale.
+TEST_F(NominalValueTest, AmountsFollowTheLanguageOfTheWindow) {
+    setLanguage(0);
+    frmNominalValue german(tiny.data);
+    EXPECT_EQ(value(german, "lblNominalValue"), QStringLiteral("7,50 Euro"));
+    setLanguage(1);
+    frmNominalValue english(tiny.data);
+    EXPECT_EQ(value(english, "lblNominalValue"), QStringLiteral("7.50 Euro"));
+}
+
 TEST_F(NominalValueTest, FaceValuesOfTheCollectionAndItsSpareCopies) {
     tiny.data.setHideValue2Columns(false);
     frmNominalValue window(tiny.data);

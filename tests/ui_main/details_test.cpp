@@ -78,7 +78,8 @@ struct DetailsTest : MainWindowFixture {
     Grid* copies = nullptr;
 };
 
-QString number(qint64 n) { return QLocale().toString(n); }
+// A count as the window writes it.
+QString number(qint64 n) { return interfaceLocale().toString(n); }
 
 TEST_F(DetailsTest, SelectingACoinOfEachPageKindFillsThePanelAndLeavingThePageEmptiesIt) {
     session->data.setProfessional(true);

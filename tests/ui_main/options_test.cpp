@@ -8,6 +8,7 @@
 #include "ui/main/tabicons.h"
 #include "ui/controls/tabstrip.h"
 #include "ui/dialogs/frmdatapath.h"
+#include "ui/dialogs/frmoptions.h"
 #include "ui/dialogs/frmuser.h"
 #include "ui/main/frmmain.h"
 #include "ui_main/startupfixture.h"
@@ -17,6 +18,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -128,6 +130,31 @@ TEST_F(OptionsWindowTest, OkReachesTheMainWindowAndStaysAfterARestart) {
     ASSERT_NE(startUp->mainWindow(), nullptr);
     EXPECT_TRUE(session->data.professional());
     EXPECT_EQ(session->data.userName(), QStringLiteral("Anna"));
+    startUp->mainWindow()->close();
+}
+
+// Qt's own texts (here the context menu of the search field) change with the language chosen in the options
+// window. Qt's translations come from qt6-translations-l10n, which scripts/install-packages installs.
+TEST_F(OptionsWindowTest, QtsOwnTextsFollowTheLanguageChosen) {
+    const QtTextsGuard qtTexts;
+    acceptNextDialog();
+    ASSERT_TRUE(start());
+    const auto contextMenuTexts = [this] {
+        const std::unique_ptr<QMenu> menu(control<QLineEdit>("txtSearch")->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts.append(action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0));
+        return texts;
+    };
+    for (const auto& [number, selectAll] : {std::pair{0, "Alles auswählen"}, std::pair{1, "Select All"}}) {
+        inOptions([number](QDialog& options) {
+            dynamic_cast<frmOptions&>(options).chooseLanguage(number);
+            in<QPushButton>(options, "cmdOK")->click();
+        });
+        ASSERT_EQ(language(), number);
+        const QStringList texts = contextMenuTexts();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(selectAll))) << texts.join(u'|').toStdString();
+    }
     startUp->mainWindow()->close();
 }
 

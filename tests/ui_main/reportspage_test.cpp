@@ -1,3 +1,4 @@
+#include "core/language.h"
 #include "model/data.h"
 #include "reports/reporttypes.h"
 #include "support/guards.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QDialog>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -293,6 +295,36 @@ TEST_F(ReportsPageTest, PdfPrintAndCsvGoThroughTheirWindows) {
     QFile table(csv);
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));
     EXPECT_TRUE(table.readAll().startsWith("country,coin_set,coin,year,mint,copies,mintage,value,value_2,comment\r\n"));
+}
+
+// Where no browser starts, the page says so and offers to keep a copy of the report.
+TEST_F(ReportsPageTest, BrowserButtonWithoutABrowserOffersToSaveTheReport) {
+    PrintingTestMode windows;
+    choose(ReportType::SearchList, StyleHtml);
+    control<QPushButton>("cmdOK")->click();
+    const QString report = control<QLineEdit>("txtFile")->text();
+    {
+        const DocumentOpenerGuard browser(true);
+        control<QPushButton>("cmdBrowser")->click();
+        ASSERT_EQ(browser.opened.size(), 1);
+        EXPECT_EQ(QDir::toNativeSeparators(browser.opened[0].toLocalFile()), report);
+        EXPECT_TRUE(messageBox::shownBoxes().isEmpty());
+    }
+    const DocumentOpenerGuard noBrowser(false);
+    const QString copy = folder.filePath(QStringLiteral("copy.html"));
+    messageBox::queueChoice(1); // Cancel
+    control<QPushButton>("cmdBrowser")->click();
+    messageBox::queueChoice(0); // Save report as…
+    printing::queueFileName(copy);
+    control<QPushButton>("cmdBrowser")->click();
+    ASSERT_EQ(messageBox::shownBoxes().size(), 2);
+    EXPECT_TRUE(messageBox::shownBoxes()[0].text.startsWith(translate(QStringLiteral("NO_BROWSER"))));
+    EXPECT_EQ(printing::windowsShown(), QStringList{QStringLiteral("save")}) << "Cancel asks for no file";
+    QFile original(report);
+    QFile saved(copy);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), original.readAll());
 }
 
 TEST_F(ReportsPageTest, TheTwoWindowsOpenFromThePageAndOptionsReachTheNextReport) {

@@ -1,5 +1,6 @@
 #include "ui/controls/grid.h"
 
+#include "core/language.h"
 #include "ui/controls/screen.h"
 
 #include <QCollator>
@@ -22,22 +23,21 @@ namespace {
 constexpr int kDefaultColumnTwips = 960;
 constexpr int kTextInset = 2;
 
-// A cell's text read as a number: in the user's locale, else in the C locale.
-bool readNumber(const QString& text, double& value) {
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    value = QLocale().toDouble(trimmed, &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(trimmed, &ok);
-    return ok;
-}
-
 [[noreturn]] void outOfRange(const char* what, int value, int low, int high) {
     throw std::out_of_range(std::string("grid ") + what + " " + std::to_string(value) + " outside " +
                             std::to_string(low) + ".." + std::to_string(high));
 }
 
 } // namespace
+
+bool readCellNumber(const QString& text, double& value) {
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    value = interfaceLocale().toDouble(trimmed, &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(trimmed, &ok);
+    return ok;
+}
 
 Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -122,7 +122,7 @@ Qt::Alignment Grid::cellAlignment(int row, int column) const {
     Qt::Alignment alignment = c.alignment;
     if (!(alignment & Qt::AlignHorizontal_Mask)) {
         double number = 0;
-        alignment |= readNumber(c.text, number) ? Qt::AlignRight : Qt::AlignLeft;
+        alignment |= readCellNumber(c.text, number) ? Qt::AlignRight : Qt::AlignLeft;
     }
     if (!(alignment & Qt::AlignVertical_Mask))
         alignment |= Qt::AlignVCenter;
@@ -525,7 +525,7 @@ void Grid::sortRows(int column, Sort order) {
     if (order == Sort::NumericAscending || order == Sort::NumericDescending) {
         QVector<double> keys(rows());
         for (int row : sequence)
-            readNumber(m_cells[row][column].text, keys[row]);
+            readCellNumber(m_cells[row][column].text, keys[row]);
         std::stable_sort(sequence.begin(), sequence.end(),
                          [&](int a, int b) { return descending ? keys[b] < keys[a] : keys[a] < keys[b]; });
     } else {

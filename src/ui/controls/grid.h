@@ -6,6 +6,10 @@
 #include <QString>
 #include <QVector>
 
+// A cell's text read as a number: in the window's number format (interfaceLocale()), else in the C locale,
+// so that a value typed with a decimal point is read in every language.
+bool readCellNumber(const QString& text, double& value);
+
 // A table of text cells numbered from row 0 and column 0. The first fixedRows() rows and fixedColumns()
 // columns (one each unless changed) are fixed: they are drawn in the fixed colour and do not scroll.
 // The body scrolls by whole rows and columns.

@@ -168,7 +168,7 @@ void frmCoins::fillMintage(int row, const coin& c, const Variant& v) {
     Grid* grid = m_ui->flxAdditionalHides;
     const qint32 copies = c.copies(v.y, v.s);
     if (copies >= 0) {
-        grid->setText(row, Mintage, QLocale().toString(copies));
+        grid->setText(row, Mintage, interfaceLocale().toString(copies));
         grid->setText(row, MintageKey, QString::number(copies));
         return;
     }

@@ -1,6 +1,7 @@
 #include "ui/dialogs/frmfirst.h"
 
 #include "core/language.h"
+#include "ui/shell/qttexts.h"
 #include "ui_frmfirst.h"
 
 frmFirst::frmFirst(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::frmFirst>()) {
@@ -37,6 +38,7 @@ void frmFirst::fillLanguages() {
 void frmFirst::languageChosen(int index) {
     const QString name = m_ui->cboLanguage->itemText(index);
     setLanguage(static_cast<qint16>(lookUpText(name, kLanguageNames).toInt()));
+    followLanguageWithQtTexts();
     setProperty("helpFile", helpFilePath());
     m_ui->fraMode->setTitle(translate(QStringLiteral("MODE")));
     m_ui->rabStandard->setText(translate(QStringLiteral("STANDARD")));

@@ -6,6 +6,8 @@
 #include "stats/statistic.h"
 #include "ui_frmnominalvalue.h"
 
+#include <QLocale>
+
 frmNominalValue::frmNominalValue(Data& data, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::frmNominalValue>()) {
     m_ui->setupUi(this);
@@ -16,12 +18,13 @@ frmNominalValue::frmNominalValue(Data& data, QWidget* parent)
     // The sums over every visible coin are the money values of the statistics' full calculation.
     Statistic statistic(data);
     statistic.calculateForAll();
-    m_ui->lblNominalValue->setText(euroText(statistic.nominalValue() / 100.0));
-    m_ui->lblNominalSwapValue->setText(euroText(statistic.nominalValueSwap() / 100.0));
-    m_ui->lblValueValue->setText(euroText(statistic.value()));
-    m_ui->lblValueSwapValue->setText(euroText(statistic.valueSwap()));
-    m_ui->lblValueValue2->setText(euroText(statistic.value2()));
-    m_ui->lblValueSwapValue2->setText(euroText(statistic.valueSwap2()));
+    const QLocale locale = interfaceLocale();
+    m_ui->lblNominalValue->setText(euroText(statistic.nominalValue() / 100.0, locale));
+    m_ui->lblNominalSwapValue->setText(euroText(statistic.nominalValueSwap() / 100.0, locale));
+    m_ui->lblValueValue->setText(euroText(statistic.value(), locale));
+    m_ui->lblValueSwapValue->setText(euroText(statistic.valueSwap(), locale));
+    m_ui->lblValueValue2->setText(euroText(statistic.value2(), locale));
+    m_ui->lblValueSwapValue2->setText(euroText(statistic.valueSwap2(), locale));
     for (QWidget* row : std::initializer_list<QWidget*>{m_ui->lblValue, m_ui->lblValueValue, m_ui->lblValueSwap, m_ui->lblValueSwapValue})
         row->setVisible(profi);
     for (QWidget* row : std::initializer_list<QWidget*>{m_ui->lblValue2, m_ui->lblValueValue2, m_ui->lblValueSwap2, m_ui->lblValueSwapValue2})

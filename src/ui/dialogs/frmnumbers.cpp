@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "model/data.h"
+#include "ui/controls/grid.h"
 #include "ui/controls/gridcelleditor.h"
 #include "ui/controls/screen.h"
 #include "ui/controls/signs.h"
@@ -153,7 +154,7 @@ int frmNumbers::rowOf(int y, int m) const {
 }
 
 void frmNumbers::showValue(int row, int column, double value) {
-    m_ui->flxNumbers->setText(row, column, QLocale().toString(value, 'f', 2));
+    m_ui->flxNumbers->setText(row, column, interfaceLocale().toString(value, 'f', 2));
 }
 
 void frmNumbers::showCount(int row, int y, int m) {
@@ -186,12 +187,13 @@ void frmNumbers::setInputData() {
     const QString text = m_ui->flxNumbers->text(row, column).trimmed();
     bool ok = false;
     if (column == Count) {
-        const int count = QLocale().toInt(text, &ok);
+        const int count = interfaceLocale().toInt(text, &ok);
         if (ok && count >= 0 && count <= kMostCopies && count != c.numbers(y, m))
             m_counter.setVariant(m_country, m_coinset, m_coin, y, m, count);
         showCount(row, y, m);
     } else if (column == Value1 || column == Value2) {
-        const double value = QLocale().toDouble(text, &ok);
+        double value = 0.0;
+        ok = readCellNumber(text, value);
         if (ok)
             column == Value1 ? c.setValue(y, m, value) : c.setValue2(y, m, value);
         showValue(row, column, column == Value1 ? c.value(y, m) : c.value2(y, m));

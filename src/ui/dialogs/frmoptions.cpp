@@ -6,6 +6,7 @@
 #include "ui/dialogs/frmdatapath.h"
 #include "ui/pictures/picturerenderer.h"
 #include "ui/shell/dialogrunner.h"
+#include "ui/shell/help.h"
 #include "ui/shell/session.h"
 #include "ui/shell/widgethelpers.h"
 #include "ui_frmoptions.h"
@@ -183,16 +184,20 @@ void frmOptions::languageChosen() {
         chooseSecondLanguage(chosen);
 }
 
-// The help pages in language 0, or above language 1 with language 0 as the second; else the user guide.
+// The help pages (in the help window) in language 0, or above language 1 with language 0 as the second; else
+// the user guide, where there is one.
 void frmOptions::helpClicked() {
     const int chosen = language();
     if (chosen == 0 || (chosen > 1 && secondLanguage() == 0)) {
-        openDocument(helpFilePath());
+        showHelpTopic(0);
         return;
     }
     const QString guide = programPath(chosen == 5 ? QStringLiteral("cbk_user_guide_es.pdf")
                                                   : QStringLiteral("cbk_user_guide.pdf"));
-    openDocument(QFileInfo::exists(guide) ? guide : helpFilePath());
+    if (QFileInfo::exists(guide))
+        openDocument(guide);
+    else
+        showHelpTopic(0);
 }
 
 // Once the data directory window took over what this window shows (to save it before the switch), this

@@ -16,7 +16,9 @@
 #include "ui/main/pages/intropage.h"
 #include "ui/main/pages/reportspage.h"
 #include "ui/main/pages/searchpanel.h"
+#include "ui/shell/help.h"
 #include "ui/shell/messagebox.h"
+#include "ui/shell/qttexts.h"
 #include "ui/shell/session.h"
 
 #include <QCloseEvent>
@@ -164,7 +166,11 @@ void frmMain::languageDoubleClicked() {
     outerTabClicked();
 }
 
-void frmMain::changeLanguage() { Q_EMIT m_notifier.languageChanged(); }
+void frmMain::changeLanguage() {
+    followLanguageWithQtTexts();
+    helpFollowsLanguage();
+    Q_EMIT m_notifier.languageChanged();
+}
 
 void frmMain::recaption() {
     const TabModel tabs = tabModel();

@@ -1,13 +1,16 @@
 #include "ui/shell/help.h"
 
 #include "core/language.h"
-#include "ui/shell/widgethelpers.h"
+#include "ui/shell/helpwindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
+
+QPointer<HelpWindow> g_window;
 
 class HelpKeyFilter : public QObject {
 public:
@@ -34,7 +37,21 @@ QUrl helpTopicUrl(int topic) {
     return url;
 }
 
-void showHelpTopic(int topic) { openDocument(helpTopicUrl(topic).toString()); }
+// The window lives until the event loop ends; closing it only hides it, so it keeps its history.
+void showHelpTopic(int topic) {
+    if (!g_window) {
+        g_window = new HelpWindow;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete g_window; });
+    }
+    g_window->showTopic(topic);
+}
+
+HelpWindow* helpWindow() { return g_window; }
+
+void helpFollowsLanguage() {
+    if (g_window)
+        g_window->followLanguage();
+}
 
 int helpTopicOf(const QWidget* widget) {
     for (; widget; widget = widget->parentWidget()) {

@@ -4,8 +4,11 @@ set(sources
   dialogrunner.cpp
   errorbox.cpp
   help.cpp
+  helptopics.cpp
+  helpwindow.cpp
   messagebox.cpp
   printing.cpp
+  qttexts.cpp
   session.cpp
   startup.cpp
   widgethelpers.cpp

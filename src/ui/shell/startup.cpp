@@ -9,6 +9,7 @@
 #include "ui/main/frmmain.h"
 #include "ui/shell/cutoffcollection.h"
 #include "ui/shell/errorbox.h"
+#include "ui/shell/qttexts.h"
 #include "ui/shell/session.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,7 @@ bool StartUp::begin() {
     try {
         initialiseTranslations();
         loadSystemData(m_session.data, m_session.systemSettingsPath);
+        followLanguageWithQtTexts();
         if (m_session.data.dataPath() == defaultDataPath())
             QDir().mkpath(defaultDataPath());
         m_chooser = std::make_unique<frmUser>(m_session, [this] { openMain(); });

@@ -9,15 +9,24 @@
 #include <QTextEdit>
 #include <QUrl>
 
-void openDocument(const QString& path) {
+namespace {
+
+std::function<bool(const QUrl&)> g_opener;
+
+} // namespace
+
+bool openDocument(const QString& path) {
     if (path.trimmed().isEmpty())
-        return;
+        return false;
     const QUrl url = QUrl::fromUserInput(path, QDir::currentPath(), QUrl::AssumeLocalFile);
-    if (!url.isValid())
+    if (!url.isValid()) {
         showError(QStringLiteral("openDocument"), FileError::InvalidFormat, path);
-    else
-        QDesktopServices::openUrl(url);
+        return false;
+    }
+    return g_opener ? g_opener(url) : QDesktopServices::openUrl(url);
 }
+
+void setDocumentOpener(std::function<bool(const QUrl&)> opener) { g_opener = std::move(opener); }
 
 void fitTextScrollBar(QTextEdit* box) {
     if (box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && !box->property("fitsScrollBar").toBool())

@@ -29,7 +29,7 @@ constexpr int kHeaderPadding = 12;
 void addMintage(std::optional<qint64>& sum, qint64 mintage) { sum = sum.value_or(0) + mintage; }
 
 QString mintageText(const std::optional<qint64>& sum) {
-    return sum ? QLocale().toString(*sum) : translate(QStringLiteral("UNKNOWN"));
+    return sum ? interfaceLocale().toString(*sum) : translate(QStringLiteral("UNKNOWN"));
 }
 
 void growTo(Grid* grid, int row) {
@@ -128,14 +128,14 @@ int DetailsPanel::writeVariantRow(int row, const coin& shown, const coinset& set
         flxCopies->setText(row, Mintage, translate(key));
         flxCopies->setCellAlignment(row, Mintage, Qt::AlignRight | Qt::AlignVCenter);
     } else {
-        flxCopies->setText(row, Mintage, QLocale().toString(copies));
+        flxCopies->setText(row, Mintage, interfaceLocale().toString(copies));
         addMintage(mintage, copies);
     }
     flxCopies->setText(row, Count, QString::number(shown.numbers(y, m)));
     if (flxCopies->columns() > Value1)
-        flxCopies->setText(row, Value1, QLocale().toString(shown.value(y, m), 'f', 2));
+        flxCopies->setText(row, Value1, interfaceLocale().toString(shown.value(y, m), 'f', 2));
     if (flxCopies->columns() > Value2)
-        flxCopies->setText(row, Value2, QLocale().toString(shown.value2(y, m), 'f', 2));
+        flxCopies->setText(row, Value2, interfaceLocale().toString(shown.value2(y, m), 'f', 2));
     return row + 1;
 }
 
@@ -144,7 +144,7 @@ void DetailsPanel::writeSumRow(int row, const QString& year, const std::optional
     flxCopies->setText(row, Year, QLatin1Char(' ') + year);
     flxCopies->setText(row, Mintage, mintageText(mintage));
     flxCopies->setCellAlignment(row, Mintage, Qt::AlignRight | Qt::AlignVCenter);
-    flxCopies->setText(row, Count, QLocale().toString(count));
+    flxCopies->setText(row, Count, interfaceLocale().toString(count));
     setRowBold(flxCopies, row);
 }
 
@@ -155,7 +155,7 @@ void DetailsPanel::writeAllRow(const coin& shown, const std::optional<qint64>& m
     flxCopies->setText(kAllRow, Mintage, mintageText(mintage));
     flxCopies->setCellAlignment(kAllRow, Mintage, Qt::AlignRight | Qt::AlignVCenter);
     const bool profi = m_session.data.professional();
-    flxCopies->setText(kAllRow, Count, QLocale().toString(profi ? count : shown.number()));
+    flxCopies->setText(kAllRow, Count, interfaceLocale().toString(profi ? count : shown.number()));
     const bool changed = !profi && shown.number() != shown.numberInitial();
     for (int column = Mintage; column < flxCopies->columns(); ++column)
         flxCopies->setCellBackground(kAllRow, column, changed ? m_session.changeColour : QColor());

@@ -15,6 +15,7 @@
 #include "ui/main/pages/reportspage.h"
 #include "ui/shell/dialogrunner.h"
 #include "ui/shell/errorbox.h"
+#include "ui/shell/messagebox.h"
 #include "ui/shell/printing.h"
 #include "ui/shell/widgethelpers.h"
 
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
@@ -184,4 +186,26 @@ void ReportsPage::exportCsv() {
         showError(QStringLiteral("cmdCsv"), FileError::WriteFailed, error);
 }
 
-void ReportsPage::openInBrowser() { openDocument(reportFilePath(m_data, StyleHtml)); }
+// Where no browser can be started, the collector is told so and may keep a copy of the report where they
+// choose, to open it elsewhere or send it.
+void ReportsPage::openInBrowser() {
+    const QString report = reportFilePath(m_data, StyleHtml);
+    if (openDocument(report))
+        return;
+    const QString text = translate(QStringLiteral("NO_BROWSER")) + QStringLiteral("\n\n") +
+                         translate(QStringLiteral("NO_BROWSER_SAVE_REPORT"));
+    const QStringList choices{translate(QStringLiteral("SAVE_REPORT_AS")), translate(QStringLiteral("CANCEL"))};
+    if (messageBox::choose(translate(QStringLiteral("BROWSER")), text, choices, this) != 0)
+        return;
+    const QString path = printing::saveFileName(this, translate(QStringLiteral("SAVE_REPORT_AS")),
+                                                QDir::homePath() + QLatin1Char('/') + QFileInfo(report).fileName(),
+                                                QStringLiteral("HTML (*.html *.htm)"));
+    if (path.isEmpty())
+        return;
+    QFile file(report);
+    QString error;
+    if (!file.open(QIODevice::ReadOnly))
+        showError(QStringLiteral("cmdBrowser"), FileError::FileNotFound, report);
+    else if (!replaceFileAtomically(path, file.readAll(), error))
+        showError(QStringLiteral("cmdBrowser"), FileError::WriteFailed, error);
+}

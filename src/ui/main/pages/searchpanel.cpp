@@ -141,7 +141,7 @@ void SearchPanel::fillResults() {
     QList<QTreeWidgetItem*> items;
     for (const SearchHit& hit : m_hits) {
         const SearchHitText text = m_search.describe(hit);
-        auto* item = new QTreeWidgetItem({text.name, text.year, text.mint, QLocale().toString(m_search.copies(hit))});
+        auto* item = new QTreeWidgetItem({text.name, text.year, text.mint, interfaceLocale().toString(m_search.copies(hit))});
         item->setIcon(0, coinIcon(hit));
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);

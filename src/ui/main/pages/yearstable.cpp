@@ -35,7 +35,7 @@ QString mintageTip(const coin& shown, int y, int m) {
     else if (shown.copies(y, m) == -1)
         text = translate(QStringLiteral("COPIES")) + QStringLiteral(": ") + translate(QStringLiteral("UNKNOWN"));
     else
-        text = translate(QStringLiteral("COPIES")) + QStringLiteral(": ") + QLocale().toString(shown.copies(y, m));
+        text = translate(QStringLiteral("COPIES")) + QStringLiteral(": ") + interfaceLocale().toString(shown.copies(y, m));
     const QString comment = shown.copiesComment(y, m, language());
     return comment.isEmpty() ? text : text + QStringLiteral(" (") + comment + QLatin1Char(')');
 }
@@ -258,7 +258,7 @@ bool YearsTable::showCountCell(int row, int column, const coin& shown, int y, in
         greyCell(row, column, QString());
         return false;
     }
-    flxYears->setText(row, column, QLocale().toString(shown.numbers(y, m)));
+    flxYears->setText(row, column, interfaceLocale().toString(shown.numbers(y, m)));
     highlightCell(row, column, shown, y, m);
     return shown.missing(y, m);
 }

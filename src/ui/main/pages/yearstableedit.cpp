@@ -1,6 +1,7 @@
 // Editing in the years table: a cell's count typed in place, the plus and minus of a whole row, the tooltips,
 // and the cells that follow a count changed anywhere.
 
+#include "core/language.h"
 #include "model/data.h"
 #include "ui/controls/grid.h"
 #include "ui/controls/gridcelleditor.h"
@@ -118,7 +119,7 @@ void YearsTable::showCount(int row, int column) {
     const coin& shown = coinAt(set, coinIndex);
     if (!shown.isVisible(y, m) && !(y == 0 && m == 0 && column <= kLastRegularColumn))
         return;
-    flxYears->setText(row, column, QLocale().toString(shown.numbers(y, m)));
+    flxYears->setText(row, column, interfaceLocale().toString(shown.numbers(y, m)));
     highlightCell(row, column, shown, y, m);
 }
 
