@@ -125,13 +125,19 @@ QString makeSetAsideFolder(const QString& folder, const QString& why, QString& e
     return makeFolder(path, error) ? path : QString();
 }
 
-QString newestWholeBackup(const QString& path) {
+QStringList backupsNewestFirst(const QString& path) {
     const QFileInfo file(path);
     const QDir folder(file.absolutePath() + QStringLiteral("/backups"));
-    const QStringList copies = backupsOf(folder, file.fileName());
-    for (qsizetype i = copies.size() - 1; i >= 0; --i)
-        if (!endsCutOff(folder.filePath(copies[i])))
-            return folder.filePath(copies[i]);
+    QStringList copies;
+    for (const QString& name : backupsOf(folder, file.fileName()))
+        copies.prepend(folder.filePath(name));
+    return copies;
+}
+
+QString newestWholeBackup(const QString& path) {
+    for (const QString& copy : backupsNewestFirst(path))
+        if (!endsCutOff(copy))
+            return copy;
     return QString();
 }
 

@@ -19,6 +19,9 @@ bool keepBackup(const QString& path, QString& error, int keep = 10);
 // before `now` (UTC). So a file has at most keep + 43 copies, whatever the number of saves.
 QStringList keptBackups(const QStringList& oldestFirst, const QDateTime& now, int keep = 10);
 
+// The copies in backups/ of the file at `path`, newest first (their paths).
+QStringList backupsNewestFirst(const QString& path);
+
 // The newest copy in backups/ of the file at `path` that is whole (see endsCutOff); the empty text when
 // there is none.
 QString newestWholeBackup(const QString& path);

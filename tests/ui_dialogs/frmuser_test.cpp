@@ -1,5 +1,7 @@
 #include "core/language.h"
 #include "ui/dialogs/frmdatapath.h"
+#include "ui/dialogs/frmrestore.h"
+#include "ui/shell/dialogrunner.h"
 #include "ui/dialogs/frmuser.h"
 #include "ui/shell/session.h"
 #include "ui_dialogs/controls.h"
@@ -121,6 +123,53 @@ TEST_F(ChooserTest, DeleteSetsTheCollectionAndItsNotesAsideIntoBackups) {
     EXPECT_EQ(list().count(), 0);
     EXPECT_FALSE(button("cmdOK").isEnabled());
     EXPECT_FALSE(button("cmdDelete").isEnabled());
+}
+
+// Every save keeps a copy in backups/; the chooser lists a collection's copies and puts the chosen one back,
+// keeping the collection as it was there too.
+TEST_F(ChooserTest, RestoreListsTheCopiesNewestFirstAndKeepsWhatItReplaces) {
+    writeCollection(QStringLiteral("cbk_user.dat"), "LAN 1\r\nUSE Now\r\n", 10);
+    writeCollection(QStringLiteral("cbk_user2.dat"), "LAN 1\r\nUSE Other\r\n", 100);
+    chooser.setUp();
+    const auto selectFirstCollection = [this] {
+        for (int row = 0; row < list().count() && chooser.selectedCollectionFile() != QLatin1String("cbk_user.dat"); ++row)
+            list().setCurrentRow(row);
+    };
+    selectFirstCollection();
+    ASSERT_EQ(chooser.selectedCollectionFile(), QStringLiteral("cbk_user.dat"));
+    button("cmdRestore").click();
+    ASSERT_EQ(messageBox::shownBoxes().size(), 1) << "no copies yet: said, nothing shown";
+    EXPECT_TRUE(dialogRunner::dialogsRun().isEmpty());
+
+    QDir(dir.path()).mkdir(QStringLiteral("backups"));
+    writeCollection(QStringLiteral("backups/20261101-080000000_cbk_user.dat"), "LAN 1\r\nUSE Oldest\r\n", 50);
+    writeCollection(QStringLiteral("backups/20261201-080000000_cbk_user.dat"), "LAN 1\r\nUSE Newer\r\n", 40);
+    writeCollection(QStringLiteral("backups/20261201-080000000_cbk_user2.dat"), "LAN 1\r\nUSE Not ours\r\n", 40);
+    QStringList listed;
+    dialogRunner::queueAnswer([&listed](QDialog& window) {
+        auto& copies = control<QListWidget>(window, "lstCopies");
+        for (int row = 0; row < copies.count(); ++row)
+            listed << copies.item(row)->text();
+        EXPECT_EQ(copies.currentRow(), 0) << "the newest is chosen unless the collector chooses another";
+        copies.setCurrentRow(1);
+        static_cast<frmRestore&>(window).accept();
+    });
+    messageBox::clearShownBoxes();
+    selectFirstCollection();
+    button("cmdRestore").click();
+    ASSERT_EQ(listed.size(), 2) << "only this collection's copies";
+    QFile restored(dir.filePath(QStringLiteral("cbk_user.dat")));
+    ASSERT_TRUE(restored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(restored.readAll(), QByteArray("LAN 1\r\nUSE Oldest\r\n"));
+    int keptNow = 0;
+    for (const QString& copy : QDir(dir.filePath(QStringLiteral("backups"))).entryList(QDir::Files)) {
+        QFile file(dir.filePath(QStringLiteral("backups/") + copy));
+        file.open(QIODevice::ReadOnly);
+        keptNow += file.readAll().contains("USE Now") ? 1 : 0;
+    }
+    EXPECT_EQ(keptNow, 1) << "the restore keeps what it replaces";
+    ASSERT_EQ(messageBox::shownBoxes().size(), 1) << "the restore says so";
+    EXPECT_TRUE(chooser.entryTexts().join(QLatin1Char('|')).contains(QStringLiteral("Oldest")));
 }
 
 TEST_F(ChooserTest, ADeleteThatCannotKeepTheCollectionDeletesNothing) {

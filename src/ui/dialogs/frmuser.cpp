@@ -4,6 +4,7 @@
 #include "files/datafiles.h"
 #include "files/fileerror.h"
 #include "ui/dialogs/frmdatapath.h"
+#include "ui/dialogs/frmrestore.h"
 #include "ui/shell/dialogrunner.h"
 #include "ui/shell/errorbox.h"
 #include "ui/shell/messagebox.h"
@@ -28,6 +29,7 @@ frmUser::frmUser(Session& session, std::function<void()> openMain, QWidget* pare
     connect(m_ui->lstUsers, &QListWidget::itemDoubleClicked, this, &frmUser::openSelected);
     connect(m_ui->cmdNew, &QPushButton::clicked, this, &frmUser::newCollection);
     connect(m_ui->cmdDelete, &QPushButton::clicked, this, &frmUser::deleteSelected);
+    connect(m_ui->cmdRestore, &QPushButton::clicked, this, &frmUser::restoreSelected);
     connect(m_ui->cmdChangeDataDir, &QPushButton::clicked, this, &frmUser::changeDataDirectory);
     connect(m_ui->chkDisplay, &QCheckBox::clicked, this,
             [this](bool checked) { m_session.data.setShowUserDialog(!checked); });
@@ -58,6 +60,7 @@ frmUser::Outcome frmUser::setUp() {
         m_session.data.setShowUserDialog(true);
     m_ui->cmdOK->setEnabled(true);
     m_ui->cmdDelete->setEnabled(true);
+    m_ui->cmdRestore->setEnabled(true);
     selectLast();
     if (!several && !m_session.data.showUserDialog()) {
         openSelected();
@@ -74,6 +77,7 @@ void frmUser::setCaptions() {
                                       m_dataPathShown);
     m_ui->cmdNew->setText(translate(QStringLiteral("NEW_COLLECTION")));
     m_ui->cmdDelete->setText(translate(QStringLiteral("DELETE")));
+    m_ui->cmdRestore->setText(translate(QStringLiteral("RESTORE_BACKUP")));
     m_ui->cmdChangeDataDir->setText(translate(QStringLiteral("CHANGE_DIRECTORY")));
     m_ui->chkDisplay->setText(translate(QStringLiteral("SHOW_DIALOG")));
 }
@@ -181,6 +185,7 @@ void frmUser::deleteSelected() {
         selectLast();
     } else {
         m_ui->cmdDelete->setEnabled(false);
+        m_ui->cmdRestore->setEnabled(false);
         m_ui->cmdOK->setEnabled(false);
     }
 }
@@ -197,6 +202,22 @@ bool frmUser::deleteCollectionFiles(const QString& fileName) {
                      translate(QStringLiteral("COLLECTION_MOVED_TO_BACKUPS")).replace(QLatin1Char('$'), change.setAside),
                      messageBox::Buttons::Ok, messageBox::Answer::Ok, this);
     return true;
+}
+
+void frmUser::restoreSelected() {
+    const QString fileName = selectedCollectionFile();
+    if (fileName.isEmpty())
+        return;
+    frmRestore window(m_session.data.dataPath() + QLatin1Char('/') + fileName, this);
+    if (!window.hasCopies()) {
+        messageBox::show(translate(QStringLiteral("RESTORE_BACKUP")), translate(QStringLiteral("NO_BACKUPS")),
+                         messageBox::Buttons::Ok, messageBox::Answer::Ok, this);
+        return;
+    }
+    if (dialogRunner::run(window) != QDialog::Accepted)
+        return;
+    fillCollectionList(); // the entry shows the restored copy's user name and time
+    selectLast();
 }
 
 void frmUser::changeDataDirectory() {

@@ -37,6 +37,8 @@ private:
     void openSelected();
     void newCollection();
     void deleteSelected();
+    // Lists the selected collection's copies in backups/ and restores the one chosen.
+    void restoreSelected();
     void changeDataDirectory();
     bool deleteCollectionFiles(const QString& fileName);
 

@@ -16,6 +16,7 @@ set(sources
   frmnominalvalue.ui
   frmoptions.cpp
   frmoptions.ui
+  frmrestore.cpp
   frmuser.cpp
   frmuser.ui
 )
