@@ -38,8 +38,8 @@ struct GroupState {
     QString link; // the target of the HYPERLINK field the text lies in
 };
 
-// The target of a field instruction `HYPERLINK "target"` (field-code escapes \\ and \" undone); `plain`
-// tells whether the instruction says nothing more.
+// The target of a field instruction `HYPERLINK "target"` (field-code escapes \\ and \" undone, control
+// characters dropped); `plain` tells whether the instruction says nothing more.
 struct Hyperlink {
     QString target;
     bool plain = false;
@@ -66,6 +66,8 @@ Hyperlink hyperlinkOf(const QString& instruction) {
         for (; end < argument.size() && !argument[end].isSpace(); ++end)
             link.target += argument[end];
     }
+    // An address holds no control characters; kept, they would not survive a save of the notes unchanged.
+    link.target.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
     link.plain = !link.target.isEmpty() && argument.mid(end).trimmed().isEmpty();
     return link;
 }
