@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSet>
 #include <filesystem>
 #include <system_error>
@@ -145,6 +146,10 @@ QDateTime backupTime(const QString& backupPath) {
     QDateTime stamp = QDateTime::fromString(QFileInfo(backupPath).fileName().left(kStampFormat.size()), kStampFormat);
     stamp.setTimeSpec(Qt::UTC);
     return stamp;
+}
+
+QString backupTimeText(const QString& backupPath) {
+    return QLocale().toString(backupTime(backupPath).toLocalTime(), QLocale::ShortFormat);
 }
 
 bool restoreBackup(const QString& path, const QString& backup, QString& error) {

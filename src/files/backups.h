@@ -27,6 +27,8 @@ QStringList backupsNewestFirst(const QString& path);
 QString newestWholeBackup(const QString& path);
 // The moment (UTC) a copy in backups/ was made, from its name; invalid for a name of another form.
 QDateTime backupTime(const QString& backupPath);
+// That moment in local time, as the collector reads it (the locale's short date and time).
+QString backupTimeText(const QString& backupPath);
 // Puts the copy `backup` in the place of the file at `path`: the file itself is kept in backups/ first
 // (keepBackup), then replaced in one step by the copy's bytes. False with `error` when a step fails; the file
 // then stays as it was.

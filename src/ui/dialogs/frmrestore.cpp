@@ -14,10 +14,8 @@
 
 namespace {
 
-QString savedAt(const QString& copy) { return QLocale().toString(backupTime(copy).toLocalTime(), QLocale::ShortFormat); }
-
 QString entryText(const QString& copy) {
-    return savedAt(copy) + QStringLiteral("   ") + QLocale().formattedDataSize(QFileInfo(copy).size());
+    return backupTimeText(copy) + QStringLiteral("   ") + QLocale().formattedDataSize(QFileInfo(copy).size());
 }
 
 } // namespace
@@ -59,7 +57,7 @@ void frmRestore::accept() {
         return;
     }
     messageBox::show(translate(QStringLiteral("RESTORE_BACKUP")),
-                     translate(QStringLiteral("BACKUP_RESTORED")).replace(QLatin1Char('$'), savedAt(m_copies[row])),
+                     translate(QStringLiteral("BACKUP_RESTORED")).replace(QLatin1Char('$'), backupTimeText(m_copies[row])),
                      messageBox::Buttons::Ok, messageBox::Answer::Ok, this);
     QDialog::accept();
 }

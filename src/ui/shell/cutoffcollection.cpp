@@ -7,7 +7,6 @@
 #include "ui/shell/session.h"
 
 #include <QDir>
-#include <QLocale>
 
 namespace {
 
@@ -15,8 +14,8 @@ QString questionText(const QString& path, const QString& backup) {
     const QString cut = translate(QStringLiteral("COLLECTION_CUT_OFF")).replace(QLatin1Char('$'), QDir::toNativeSeparators(path));
     if (backup.isEmpty())
         return cut + QStringLiteral("\n\n") + translate(QStringLiteral("COLLECTION_CUT_OFF_NO_BACKUP"));
-    const QString when = QLocale().toString(backupTime(backup).toLocalTime(), QLocale::ShortFormat);
-    return cut + QStringLiteral("\n\n") + translate(QStringLiteral("COLLECTION_CUT_OFF_BACKUP")).replace(QLatin1Char('$'), when);
+    return cut + QStringLiteral("\n\n") +
+           translate(QStringLiteral("COLLECTION_CUT_OFF_BACKUP")).replace(QLatin1Char('$'), backupTimeText(backup));
 }
 
 } // namespace
