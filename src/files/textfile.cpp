@@ -127,13 +127,21 @@ bool splitTaggedLine(QStringView line, QString& tag, QString& rest) {
 
 bool isCommentLine(QStringView line) { return line.isEmpty() || line.startsWith(QLatin1Char('#')); }
 
+// A file in UTF-16 (its byte order mark first, see decodeText) ends in a line end of two bytes.
 bool endsCutOff(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    const QByteArray head = file.read(2);
     const qint64 size = file.size();
-    if (size == 0)
+    const bool littleEndian = head == QByteArray("\xFF\xFE", 2), bigEndian = head == QByteArray("\xFE\xFF", 2);
+    const int unit = littleEndian || bigEndian ? 2 : 1;
+    if (size <= (unit == 2 ? 2 : 0))
         return true;
-    char last = 0;
-    return !file.seek(size - 1) || !file.getChar(&last) || (last != '\n' && last != '\r');
+    if (!file.seek(size - unit))
+        return true;
+    const QByteArray tail = file.read(unit);
+    const char last = tail.size() == unit ? tail[littleEndian ? 0 : unit - 1] : 0;
+    const bool zeroHigh = unit == 1 || tail[littleEndian ? 1 : 0] == '\0';
+    return !zeroHigh || (last != '\n' && last != '\r');
 }

@@ -100,6 +100,10 @@ TEST(CutOffFiles, AFileWithoutALineEndAtItsEndWasCutOff) {
         {"VER 2 0 0\r\nNUM 0 0 7 1 1 3", true},
         {"VER 2 0 0\r\nNIN 8 0 ", true},
         {"", true},
+        {QByteArray("\xFF\xFEV\0\r\0\n\0", 8), false}, // UTF-16, as editors on Windows save "Unicode" text
+        {QByteArray("\xFF\xFEV\0", 4), true},
+        {QByteArray("\xFE\xFF\0V\0\n", 6), false},
+        {QByteArray("\xFE\xFF\0V\0\x0A\0", 7), true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(endsCutOff(scratch.write(QStringLiteral("cbk_user.dat"), c.bytes)), c.cutOff) << c.bytes.toStdString();
