@@ -215,6 +215,10 @@ void expectDetailsInSight(QWidget* main, const QSize& size) {
         EXPECT_GE(twipsToPixelsX(copies->columnWidth(column)), copies->fontMetrics().horizontalAdvance(copies->text(0, column)))
             << "header of column " << column;
     }
+    QFont bold = copies->font();
+    bold.setBold(true);
+    EXPECT_GE(twipsToPixelsX(copies->columnWidth(0)), QFontMetrics(bold).horizontalAdvance(copies->text(1, 0)))
+        << "the bold label of the row of all copies";
     EXPECT_LE(columns, copies->viewport()->width()) << size.width();
 }
 
@@ -238,6 +242,12 @@ TEST_F(ShippedMainWindow, AtTheDesignedAndLargerSizesNoControlsOverlapAndTheDeta
         selectTab(main->tabModel().nominalTab(7));
         expectNoOverlap(find<QWidget>(QStringLiteral("fraCoinsAll")), main);
     }
+    setLanguage(0); // German has the longest label of the row of all copies
+    main->changeLanguage();
+    selectTab(main->tabModel().countryTab(0));
+    find<CountryCoins>(QStringLiteral("fraCoins"))->selectCoin(7);
+    QCoreApplication::processEvents();
+    expectDetailsInSight(main, main->size());
     EXPECT_LE(main->minimumWidth(), windowPlacement::kDesignedSize.width()) << "the window can be made as small as designed";
     EXPECT_LE(main->minimumHeight(), windowPlacement::kDesignedSize.height());
 }

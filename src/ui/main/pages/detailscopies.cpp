@@ -37,6 +37,10 @@ void growTo(Grid* grid, int row) {
         grid->setRows(row + 1);
 }
 
+QString allRowLabel() {
+    return QLatin1Char(' ') + translateOrFallback(QStringLiteral("ALL_COPIES_TABLE"), QStringLiteral("ALL"));
+}
+
 void setRowBold(Grid* grid, int row) {
     for (int column = 0; column < grid->columns(); ++column)
         grid->setCellBold(row, column, true);
@@ -57,13 +61,16 @@ void DetailsPanel::initialiseFlxCopies() {
     fitColumnsToHeader();
 }
 
-// Every column at least as wide as its header in bold, so that no language's header is cut.
+// Every column at least as wide as its header in bold, and the year column as wide as the bold "all" row's
+// label, so that no language's header or label is cut.
 void DetailsPanel::fitColumnsToHeader() {
     QFont bold = flxCopies->font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
     for (int column = 0; column < flxCopies->columns(); ++column) {
-        const int header = metrics.horizontalAdvance(flxCopies->text(0, column)) + kHeaderPadding;
+        int header = metrics.horizontalAdvance(flxCopies->text(0, column)) + kHeaderPadding;
+        if (column == Year)
+            header = std::max(header, metrics.horizontalAdvance(allRowLabel()) + kHeaderPadding);
         flxCopies->setColumnWidth(column, std::max(kDesignWidths[column], int(std::ceil(pixelsToTwipsX(header)))));
     }
     const int wanted = wantedWidth();
@@ -149,8 +156,7 @@ void DetailsPanel::writeSumRow(int row, const QString& year, const std::optional
 }
 
 void DetailsPanel::writeAllRow(const coin& shown, const std::optional<qint64>& mintage, int count) {
-    flxCopies->setText(kAllRow, Year,
-                       QLatin1Char(' ') + translateOrFallback(QStringLiteral("ALL_COPIES_TABLE"), QStringLiteral("ALL")));
+    flxCopies->setText(kAllRow, Year, allRowLabel());
     flxCopies->setCellAlignment(kAllRow, Year, Qt::AlignRight | Qt::AlignVCenter);
     flxCopies->setText(kAllRow, Mintage, mintageText(mintage));
     flxCopies->setCellAlignment(kAllRow, Mintage, Qt::AlignRight | Qt::AlignVCenter);
