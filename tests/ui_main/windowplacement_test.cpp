@@ -48,4 +48,15 @@ TEST(WindowPlacement, TheDesignedSizeIsTheMinimumUnlessTheScreenIsSmaller) {
     EXPECT_EQ(windowPlacement::startSize(QRect(0, 0, 1024, 576)), QSize(1000, 576)) << "1280 × 720 at 125 %";
 }
 
+TEST(WindowPlacement, AWindowOfItsOwnOpensOverTheMainWindowAndStaysOnTheScreen) {
+    using windowPlacement::placedOver;
+    const QSize charts(900, 640);
+    EXPECT_EQ(placedOver(charts, QRect(0, 40, 1000, 720), kScale1), QRect(49, 79, 900, 640)) << "centred";
+    EXPECT_EQ(placedOver(charts, QRect(0, 0, 1000, 576), QRect(0, 0, 1024, 576)), QRect(49, 0, 900, 576))
+        << "1280 × 720 at 125 %: no taller than the screen";
+    EXPECT_EQ(placedOver(charts, QRect(1000, 300, 800, 600), QRect(0, 0, 1600, 900)), QRect(700, 260, 900, 640))
+        << "moved back onto the screen";
+    EXPECT_EQ(placedOver(charts, QRect(0, 20, 800, 480), kScale2), QRect(0, 20, 800, 480));
+}
+
 } // namespace

@@ -4,11 +4,13 @@
 #include "core/language.h"
 #include "ui/controls/named.h"
 #include "ui/main/frmmain.h"
+#include "ui/main/windowplacement.h"
 #include "ui/main/pages/chartspage.h"
 #include "ui/main/pages/searchpanel.h"
 #include "ui/shell/session.h"
 
 #include <QAction>
+#include <QScreen>
 
 void frmMain::setUpSearchAndCharts() {
     m_find = named(new QAction(this), "actFind");
@@ -32,8 +34,17 @@ void frmMain::captionSearchAndCharts() {
 
 // The charts window belongs to the main window and stays until it closes; a second call brings it to the front.
 void frmMain::showCharts() {
-    if (!m_charts)
+    if (!m_charts) {
         m_charts = new ChartsPage(m_session.data, m_notifier, this);
+        // The charts' frame is taken to be as wide as the main window's, so that its title bar stays on the screen.
+        const QRect frame = frameGeometry();
+        const QRect inner = geometry();
+        const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                               frame.bottom() - inner.bottom());
+        if (const QScreen* shown = screen())
+            m_charts->setGeometry(windowPlacement::placedOver(ChartsPage::kStartSize, inner,
+                                                              shown->availableGeometry() - margins));
+    }
     m_charts->show();
     m_charts->raise();
     m_charts->activateWindow();

@@ -27,4 +27,8 @@ QSize startSize(const QRect& available);
 // smaller than the minimum, and moved until it lies wholly on the area.
 std::optional<QRect> restoredGeometry(const QRect& stored, const QRect& available);
 
+// Where a window of its own (the charts) opens in front of the main window: its wanted size, but no larger than
+// the free area, centred over `owner` and moved until it lies wholly on the area.
+QRect placedOver(const QSize& wanted, const QRect& owner, const QRect& available);
+
 } // namespace windowPlacement

@@ -107,7 +107,7 @@ ChartsPage::ChartsPage(Data& data, ChangeNotifier& notifier, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabCharts, 1);
     layout->addLayout(buttons);
-    resize(900, 640);
+    resize(kStartSize);
     recaption();
     connect(cmdChartsPrint, &QPushButton::clicked, this, &ChartsPage::print);
     connect(cmdChartsPng, &QPushButton::clicked, this,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 #include <utility>
@@ -35,6 +36,9 @@ class ChartsPage : public QWidget {
     Q_OBJECT
 public:
     ChartsPage(Data& data, ChangeNotifier& notifier, QWidget* parent = nullptr);
+
+    // The size the window opens with where the screen has room for it.
+    static constexpr QSize kStartSize{900, 640};
 
     // Fills every chart from the statistics.
     void fill();
