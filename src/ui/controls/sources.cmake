@@ -1,5 +1,6 @@
 set(sources
   animationview.cpp
+  fieldnames.cpp
   grid.cpp
   gridcelleditor.cpp
   imagelist.cpp

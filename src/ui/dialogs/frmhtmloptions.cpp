@@ -48,6 +48,7 @@ frmHtmlOptions::frmHtmlOptions(Data& data, QWidget* parent)
         {m_ui->lblBorderColour, "BORDER_COLOUR"},    {m_ui->lblTableWidth, "TABLE_WIDTH"}};
     for (const auto& [label, key] : captions)
         label->setText(translate(QString::fromLatin1(key)));
+    nameColourFields();
     m_ui->cmdDefaults->setText(translate(QStringLiteral("DEFAULTS")));
     m_ui->cmdOK->setText(translate(QStringLiteral("OK")));
     for (int button = 0; button < kButtons; ++button) {
@@ -69,6 +70,18 @@ frmHtmlOptions::frmHtmlOptions(Data& data, QWidget* parent)
 }
 
 frmHtmlOptions::~frmHtmlOptions() = default;
+
+// Each colour field and its chooser button are named for screen readers by the label of their row.
+void frmHtmlOptions::nameColourFields() {
+    const std::array<QLabel*, kButtons> labels{m_ui->lblReportColour, m_ui->lblTableColour, m_ui->lblLegendColour,
+                                                m_ui->lblHeadlineColour, m_ui->lblBorderColour, m_ui->lblTableColourSets};
+    for (int button = 0; button < kButtons; ++button) {
+        labels[size_t(button)]->setBuddy(colourField(button));
+        findChild<QPushButton*>(QStringLiteral("cmdColorChooser_%1").arg(button))
+            ->setAccessibleName(labels[size_t(button)]->text());
+    }
+    m_ui->lblTableWidth->setBuddy(m_ui->txtTableWidth);
+}
 
 QColor frmHtmlOptions::previewColour(const QString& text) {
     if (text.size() != 7)

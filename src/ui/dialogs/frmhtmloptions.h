@@ -27,6 +27,7 @@ public:
 
 private:
     QLineEdit* colourField(int button) const;
+    void nameColourFields();
     void chooseColour(int button);
     void fill();
     void putDefaults();

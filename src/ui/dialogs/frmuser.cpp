@@ -24,6 +24,7 @@ frmUser::frmUser(Session& session, std::function<void()> openMain, QWidget* pare
     : QDialog(parent), m_ui(std::make_unique<Ui::frmUser>()), m_session(session), m_openMain(std::move(openMain)) {
     m_ui->setupUi(this);
     setProperty("helpTopic", 6000);
+    setCaptions();
 
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &frmUser::openSelected);
     connect(m_ui->lstUsers, &QListWidget::itemDoubleClicked, this, &frmUser::openSelected);

@@ -11,6 +11,7 @@
 #include "ui/main/windowplacement.h"
 #include "ui/pictures/picturerenderer.h"
 #include "ui/main/pages/allcoinspage.h"
+#include "ui/main/pages/coincell.h"
 #include "ui/main/pages/countrypage.h"
 #include "ui/main/pages/detailspanel.h"
 #include "ui/main/pages/intropage.h"
@@ -59,6 +60,8 @@ frmMain::frmMain(Session& session, QWidget* parent)
     connect(&m_notifier, &ChangeNotifier::countriesChanged, m_allCoins, &AllCoinsPage::countriesChanged);
     connect(&m_country->coins(), &CountryCoins::jumpRequested, this, &frmMain::jumpTo);
     connect(m_allCoins, &AllCoinsPage::jumpRequested, this, &frmMain::jumpTo);
+    for (QWidget* page : {static_cast<QWidget*>(m_country), static_cast<QWidget*>(m_allCoins)})
+        connect(&m_notifier, &ChangeNotifier::languageChanged, page, [page] { nameCoinCellsForScreenReaders(page); });
     connect(m_search, &SearchPanel::jumpRequested, this, &frmMain::jumpTo);
     tbsOptions->setCornerWidget(m_search->bar());
     tbsOptions->tabListButton();
@@ -183,6 +186,7 @@ void frmMain::recaption() {
             tbsOptions->setCaption(tabs.countryTab(d), m_session.data.countryCoinSet(d)->name(language()));
     }
     tbsOptions->tabListButton()->setToolTip(translate(QStringLiteral("ALL_TABS")));
+    tbsOptions->tabListButton()->setAccessibleName(translate(QStringLiteral("ALL_TABS")));
     setProperty("helpFile", helpFilePath());
     changeTitel();
     refreshOverview();

@@ -1,6 +1,7 @@
 #include "ui/shell/helpwindow.h"
 
 #include "core/language.h"
+#include "ui/controls/fieldnames.h"
 #include "ui/controls/named.h"
 #include "ui/shell/messagebox.h"
 #include "ui/shell/widgethelpers.h"
@@ -104,6 +105,7 @@ void HelpWindow::caption() {
     cmdHelpBrowser->setText(translate(QStringLiteral("HELP_OPEN_IN_BROWSER")));
     lblHelpContents->setText(translate(QStringLiteral("HELP_CONTENTS")));
     txtHelpSearch->setPlaceholderText(translate(QStringLiteral("HELP_SEARCH")));
+    nameTextField(txtHelpSearch, translate(QStringLiteral("HELP_SEARCH")));
     lblHelpNothingFound->setText(translate(QStringLiteral("HELP_NOTHING_FOUND")));
 }
 

@@ -1,5 +1,7 @@
 #include "ui/main/pages/coincell.h"
 
+#include "core/language.h"
+
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -83,9 +85,28 @@ void CoinCell::keepFullHeight(int side) {
     setMinimumHeight(side + lblCoin->sizeHint().height() + cmdCoinPlus->sizeHint().height() + spacing + margins);
 }
 
-void CoinCell::setCaption(const QString& text) { lblCoin->setText(text); }
+void CoinCell::setCaption(const QString& text) {
+    lblCoin->setText(text);
+    nameForScreenReaders();
+}
 
-void CoinCell::showCount(qint32 count) { lblCoinNumber->setText(QString::number(count)); }
+void CoinCell::showCount(qint32 count) {
+    lblCoinNumber->setText(QString::number(count));
+    nameForScreenReaders();
+}
+
+void CoinCell::nameForScreenReaders() {
+    const QString coin = lblCoin->text();
+    const QString counted = translate(QStringLiteral("A11Y_COIN_COUNT")).arg(coin, lblCoinNumber->text());
+    picCoin->setAccessibleName(translate(QStringLiteral("A11Y_PICTURE")).arg(coin));
+    picCoin->setAccessibleDescription(counted);
+    lblCoinNumber->setAccessibleName(counted);
+    cmdCoinPlus->setAccessibleName(translate(QStringLiteral("A11Y_COIN_PLUS")).arg(coin));
+    cmdCoinMinus->setAccessibleName(translate(QStringLiteral("A11Y_COIN_MINUS")).arg(coin));
+    cmdCoinPlus->setAccessibleDescription(cmdCoinPlus->toolTip());
+    cmdCoinMinus->setAccessibleDescription(cmdCoinMinus->toolTip());
+    setAccessibleName(counted);
+}
 
 void CoinCell::showCoinCell(bool visible) {
     for (QWidget* part : {static_cast<QWidget*>(picCoin), static_cast<QWidget*>(cmdCoinMinus),
@@ -93,6 +114,11 @@ void CoinCell::showCoinCell(bool visible) {
                           static_cast<QWidget*>(lblHelp)})
         part->setVisible(visible);
     lblCoin->setEnabled(visible);
+}
+
+void nameCoinCellsForScreenReaders(QWidget* page) {
+    for (CoinCell* cell : page->findChildren<CoinCell*>())
+        cell->nameForScreenReaders();
 }
 
 // The frame's line takes the place of part of the margin, so that the cell's parts do not move.

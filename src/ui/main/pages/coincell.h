@@ -29,6 +29,9 @@ public:
     void showCoinCell(bool visible);
     // The selected cell is framed.
     void setSelected(bool selected);
+    // Names the cell's parts for screen readers in the program's language: the coin's caption with its count,
+    // and what plus and minus do. Done whenever the caption or count changes, and after a language change.
+    void nameForScreenReaders();
 
 Q_SIGNALS:
     void pictureClicked(int k);
@@ -52,3 +55,6 @@ private:
     QLabel* lblHelp;
     Qt::KeyboardModifiers m_releaseModifiers;
 };
+
+// Names every coin cell on `page` again, after a language change.
+void nameCoinCellsForScreenReaders(QWidget* page);

@@ -175,6 +175,8 @@ void DetailsPanel::recaption() {
     tbsCoinDetails->setCaption(3, capitalizeFirst(translate(QStringLiteral("FRONTSIDE"))));
     tbsCoinDetails->setCaption(4, translate(QStringLiteral("COUNTRY_INFOS_TAB")));
     tbsCoinDetails->setCaption(5, translate(QStringLiteral("NOTES")));
+    rtbCountryInfos->setAccessibleName(tbsCoinDetails->caption(4));
+    rtbCountryNotes->setAccessibleName(tbsCoinDetails->caption(5));
     for (QPushButton* browser : {cmdLargePicture, cmdShowLargeFrontPicture[0], cmdShowLargeFrontPicture[1]})
         browser->setText(translate(QStringLiteral("BROWSER")));
     writeCopiesHeader();

@@ -41,6 +41,7 @@ IntroPage::IntroPage(Data& data, ChangeNotifier& notifier, QWidget* parent)
     picMap->installEventFilter(this);
     lblMapCopyright->hide();
     rtbContent->setReadOnly(true);
+    lblContent->setBuddy(rtbContent); // the title names the shown document for screen readers
     rtbContent->hide();
     rtbGeneralNotes->hide();
     connect(cmdGeneralNotes, &QPushButton::clicked, this, &IntroPage::showGeneralNotes);
@@ -118,6 +119,8 @@ void IntroPage::buildContentButtons() {
 void IntroPage::captionContentButtons() {
     for (int i = 0; i < cmdContent.size(); ++i)
         cmdContent[i]->setText(i == 0 ? m_data.euroMapTitle(language()) : m_data.contentTitle(language(), i - 1));
+    picMap->setAccessibleName(m_data.euroMapTitle(language()));
+    rtbGeneralNotes->setAccessibleName(translate(QStringLiteral("NOTES")));
 }
 
 // The title of what is shown: the map's title, the program's name (content button 0) or the document's title.

@@ -155,6 +155,9 @@ QWidget* ReportsPage::buildButtons() {
 
 void ReportsPage::changeLanguage() {
     lblReport->setText(T("REPORTS"));
+    txtFile->setAccessibleName(T("A11Y_REPORT_FILE"));
+    rtbReport->setAccessibleName(T("REPORTS"));
+    rtbReportHtml->setAccessibleName(T("REPORTS"));
     lblReportType->setText(T("REPORTTYPE"));
     chkCountryList->setText(T("DISPLAY_COUNTRY_LIST"));
     chkCoinsList->setText(T("DISPLAY_COIN_LIST"));

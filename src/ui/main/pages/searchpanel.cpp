@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "model/data.h"
+#include "ui/controls/fieldnames.h"
 #include "ui/controls/named.h"
 #include "ui/main/changenotifier.h"
 #include "ui/main/pages/coinpicture.h"
@@ -95,6 +96,7 @@ void SearchPanel::recaption() {
     for (const char* key : {"ALL", "SEARCH_MISSING", "SEARCH_HELD", "SEARCH_OFFERED"})
         cboSearchFilter->addItem(translate(QLatin1String(key)));
     cboSearchFilter->setCurrentIndex(filter);
+    nameTextField(txtSearch, translate(QStringLiteral("SEARCH_COINS")));
     txtSearch->setPlaceholderText(translate(QStringLiteral("SEARCH_COINS")) + QStringLiteral(" (") +
                                   QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText) +
                                   QLatin1Char(')'));
@@ -128,7 +130,10 @@ void SearchPanel::queryChanged() {
 // The words are read when the field gets the focus, so that the first letter typed finds them ready. So is the
 // clear button, whose icon the style looks up in the icon theme: several milliseconds that the start need not wait.
 void SearchPanel::prepareWords() {
-    txtSearch->setClearButtonEnabled(true);
+    if (!txtSearch->isClearButtonEnabled()) {
+        txtSearch->setClearButtonEnabled(true);
+        nameTextField(txtSearch, translate(QStringLiteral("SEARCH_COINS")));
+    }
     if (m_stale)
         m_search.rebuild();
     m_stale = false;
