@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QTabBar>
 #include <QTest>
 #include <functional>
 
@@ -161,6 +163,61 @@ TEST_F(AccessibleMainWindow, EveryWindowOfItsOwnNamesEveryControl) {
             EXPECT_EQ(nameless(window.get()), QStringList()) << name << ", language " << l;
         }
     }
+}
+
+// The names of the controls that the Tab key visits, from the outer tabs on, until it comes round again.
+QStringList tabWalk(QWidget* start) {
+    QStringList visited;
+    start->setFocus();
+    for (QWidget* focused = QApplication::focusWidget(); focused && visited.size() < 60;
+         focused = QApplication::focusWidget()) {
+        if (!visited.isEmpty() && focused == start)
+            break;
+        visited << focused->objectName();
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    return visited;
+}
+
+TEST_F(AccessibleMainWindow, TheTabKeyWalksEachPageInTheOrderOfItsLayoutAndNeverGetsCaught) {
+    main->activateWindow();
+    QWidget* tabs = tbsOptions->findChild<QTabBar*>();
+    selectTab(1);
+    QStringList walk = tabWalk(tabs);
+    const QStringList top = {QString(), QStringLiteral("tbsOptionsList"), QStringLiteral("txtSearch"),
+                             QStringLiteral("cboSearchFilter")};
+    EXPECT_EQ(walk.mid(0, 4), top);
+    walk.removeAll(QStringLiteral("ScrollRightButton"));
+    EXPECT_EQ(walk.mid(4), QStringList({"cmdContent_0", "cmdContent_1", "cmdContent_2", "cmdContent_3", "cmdOptions",
+                                        "cmdGeneralNotes", "cmdSave", "cmdCancel"}));
+    selectTab(main->tabModel().countryTab(0));
+    walk = tabWalk(tabs);
+    EXPECT_TRUE(walk.contains(QStringLiteral("fraCoins"))) << walk.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(walk.contains(QStringLiteral("rtbCountryInfos"))) << "and out of the text box again";
+    for (const int page : {main->tabModel().nominalTab(7), main->tabModel().additionalCoinsTab()}) {
+        selectTab(page);
+        EXPECT_TRUE(tabWalk(tabs).contains(QStringLiteral("fraCoinsAll"))) << page;
+    }
+}
+
+TEST_F(AccessibleMainWindow, OnANominalPageTheKeyboardSelectsCountsAndOpensACoin) {
+    session->data.setProfessional(false);
+    main->notifier().settingsChanged();
+    main->activateWindow();
+    selectTab(main->tabModel().nominalTab(7));
+    auto* page = find<QWidget>("fraCoinsAll");
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_Right); // from Belgium, the first, to the second country
+    QTest::keyClick(page, Qt::Key_Plus, Qt::ShiftModifier); // "+" on a keyboard that needs Shift for it
+    QTest::keyClick(page, Qt::Key_Plus, Qt::ControlModifier);
+    countryCoinSet* second = session->data.countryCoinSet(1);
+    EXPECT_EQ(second->coinset(0).coin(7).number(), 101);
+    EXPECT_EQ(session->data.countryCoinSet(0)->coinset(0).coin(7).number(), 0);
+    QTest::keyClick(page, Qt::Key_Minus);
+    EXPECT_EQ(second->coinset(0).coin(7).number(), 100);
+    QTest::keyClick(page, Qt::Key_Return);
+    EXPECT_EQ(tbsOptions->selectedTab(), main->tabModel().countryTab(1));
+    EXPECT_EQ(main->pageState().selectedCoin, 7);
 }
 
 } // namespace

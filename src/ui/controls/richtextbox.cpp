@@ -12,7 +12,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {}
+// Tab moves on to the next control, so that the keyboard is never caught in a text box.
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) { setTabChangesFocus(true); }
 
 RichTextBox::RichTextBox(const QString& name, QWidget* parent) : RichTextBox(parent) { setObjectName(name); }
 

@@ -172,6 +172,13 @@ QToolButton* TabStrip::tabListButton() {
     return m_tabList;
 }
 
+QWidget* TabStrip::lastInTabOrder() {
+    if (!m_tabList)
+        return m_bar;
+    setTabOrder(m_bar, m_tabList);
+    return m_tabList;
+}
+
 // The menu is filled as it opens, so that it always shows the tabs, captions and pictures as they stand.
 void TabStrip::fillTabList() {
     QMenu* menu = m_tabList->menu();

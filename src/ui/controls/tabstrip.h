@@ -54,6 +54,8 @@ public:
     // and selects the one chosen as a click on it does: no tab is out of reach while the row scrolls. Made on
     // the first call; the caller gives it its tooltip.
     QToolButton* tabListButton();
+    // The last control of the strip in the order of the Tab key: the list button when it has one, else the tabs.
+    QWidget* lastInTabOrder();
 
     // With `share`, the tabs share the strip's width and their captions are shortened where the strip is too
     // narrow, so that every tab stays in sight; without it (at first) they keep their full captions and the

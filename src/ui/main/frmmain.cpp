@@ -65,6 +65,8 @@ frmMain::frmMain(Session& session, QWidget* parent)
     connect(m_search, &SearchPanel::jumpRequested, this, &frmMain::jumpTo);
     tbsOptions->setCornerWidget(m_search->bar());
     tbsOptions->tabListButton();
+    // The Tab key walks the top row from left to right, then the page.
+    m_search->followInTabOrder(tbsOptions->lastInTabOrder());
     m_counter->setCopiesEditor([this](int d, int set, int c) { openCopiesEditor(d, set, c); });
     fillEuropeImages(m_imlEurope);
     tbsOptions->setImageList(&m_imlFlags);

@@ -133,6 +133,7 @@ private:
     // Ctrl+Tab: the next outer tab, after the last the first.
     void selectNextOuterTab();
     bool countryKey(QKeyEvent* event);
+    bool allCoinsKey(QKeyEvent* event);
     // The catalogue has countries the collection has never seen: the user places them.
     void placeNewCountries();
     // The country settings window, explaining the hidden countries a collection that knows the catalogue's first

@@ -10,6 +10,7 @@
 #include "ui/main/collectionrecovery.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/pages/allcoinspage.h"
+#include "ui/main/pages/coincell.h"
 #include "ui/main/pages/countrycoins.h"
 #include "ui/main/pages/countrypage.h"
 #include "ui/main/tabicons.h"
@@ -127,21 +128,9 @@ void frmMain::captionUndoActions() {
                     m_redo->shortcut().toString(QKeySequence::NativeText));
 }
 
-namespace {
-
-// The modifiers that choose the step of a count key. On many keyboards (US, UK, French, Dutch) "+" of the main
-// block needs Shift, so Shift there belongs to the character and does not multiply; the keypad's keys never
-// need it, so Shift with them counts ten as on the buttons.
-Qt::KeyboardModifiers countKeyModifiers(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers & Qt::KeypadModifier)
-        return modifiers & ~Qt::KeypadModifier;
-    return modifiers & ~Qt::ShiftModifier;
-}
-
-} // namespace
-
 bool frmMain::countryKey(QKeyEvent* event) {
+    if (m_pages->currentWidget() == m_allCoins)
+        return allCoinsKey(event);
     if (m_pages->currentWidget() != m_country || m_state.currentCountry < 0)
         return false;
     CountryCoins& coins = m_country->coins();
@@ -150,14 +139,29 @@ bool frmMain::countryKey(QKeyEvent* event) {
     case Qt::Key_Up: coins.moveSelection(-1); return true;
     case Qt::Key_Right:
     case Qt::Key_Down: coins.moveSelection(1); return true;
-    case Qt::Key_Plus: coins.countSelected(true, countKeyModifiers(*event)); return true;
-    case Qt::Key_Minus: coins.countSelected(false, countKeyModifiers(*event)); return true;
+    case Qt::Key_Plus: coins.countSelected(true, countStepModifiers(*event)); return true;
+    case Qt::Key_Minus: coins.countSelected(false, countStepModifiers(*event)); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!m_session.data.professional())
             return false;
         coins.countSelected(true, Qt::NoModifier);
         return true;
+    default: return false;
+    }
+}
+
+// The same keys on a nominal or commemoratives page; Enter opens the selected coin on its country's page.
+bool frmMain::allCoinsKey(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: m_allCoins->moveSelection(-1); return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down: m_allCoins->moveSelection(1); return true;
+    case Qt::Key_Plus: m_allCoins->countSelected(true, countStepModifiers(*event)); return true;
+    case Qt::Key_Minus: m_allCoins->countSelected(false, countStepModifiers(*event)); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: m_allCoins->openSelected(); return true;
     default: return false;
     }
 }

@@ -52,6 +52,7 @@ AllCoinsPage::AllCoinsPage(Data& data, PageState& state, CoinCounter& counter, Q
       fraOverviewCoinsAll(named(new QFrame, "fraOverviewCoinsAll")),
       lblOverviewCoinsAll(named(new QLabel(fraOverviewCoinsAll), "lblOverviewCoinsAll")) {
     setObjectName(QStringLiteral("fraCoinsAll"));
+    setFocusPolicy(Qt::StrongFocus);
     auto* title = new QHBoxLayout;
     title->addWidget(dxgCoinsAll);
     title->addWidget(lblCoinName, 1);
@@ -62,6 +63,7 @@ AllCoinsPage::AllCoinsPage(Data& data, PageState& state, CoinCounter& counter, Q
         auto* cell = new CoinCell(indexOfSlot(j));
         cell->setObjectName(QStringLiteral("fraCoinAll_%1").arg(j));
         cell->setVisible(false);
+        connect(cell, &CoinCell::pictureClicked, this, [this](int k) { selectSlot(slotOf(k)); });
         connect(cell, &CoinCell::pictureDoubleClicked, this, &AllCoinsPage::pictureDoubleClicked);
         connect(cell, &CoinCell::plusClicked, this, [this](int k, Qt::KeyboardModifiers m) { countClicked(k, true, m); });
         connect(cell, &CoinCell::minusClicked, this, [this](int k, Qt::KeyboardModifiers m) { countClicked(k, false, m); });
@@ -245,6 +247,7 @@ void AllCoinsPage::fillCells(int offset) {
             showCell(j, i);
     }
     m_state.countriesOffset = offset;
+    selectSlot(m_selectedSlot);
     refreshOverview();
 }
 
@@ -343,3 +346,47 @@ void AllCoinsPage::pictureDoubleClicked(int k) {
 bool AllCoinsPage::loadEuropeFlag(const QString& path) { return dxgCoinsAll->loadFile(path); }
 
 void AllCoinsPage::setHeadingFont(const QString& fontName) { setFontFamily({lblCoinName}, fontName); }
+
+bool AllCoinsPage::slotShown(int j) const {
+    return j >= 0 && j < kCells && m_cells[j]->isVisibleTo(this) && m_cells[j]->picture()->isVisibleTo(this);
+}
+
+void AllCoinsPage::selectSlot(int j) {
+    m_selectedSlot = slotShown(j) ? j : -1;
+    for (int other = 0; other < kCells; ++other)
+        m_cells[other]->setSelected(other == m_selectedSlot, hasFocus());
+}
+
+void AllCoinsPage::moveSelection(int step) {
+    int j = m_selectedSlot < 0 ? (step > 0 ? -1 : 0) : m_selectedSlot;
+    for (int tries = 0; tries < kCells; ++tries) {
+        j = (j + step + kCells) % kCells;
+        if (slotShown(j)) {
+            selectSlot(j);
+            return;
+        }
+    }
+}
+
+void AllCoinsPage::countSelected(bool plus, Qt::KeyboardModifiers modifiers) {
+    if (slotShown(m_selectedSlot))
+        countClicked(indexOfSlot(m_selectedSlot), plus, modifiers);
+}
+
+void AllCoinsPage::openSelected() {
+    if (slotShown(m_selectedSlot))
+        pictureDoubleClicked(indexOfSlot(m_selectedSlot));
+}
+
+void AllCoinsPage::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (slotShown(m_selectedSlot))
+        selectSlot(m_selectedSlot);
+    else
+        moveSelection(1);
+}
+
+void AllCoinsPage::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    selectSlot(m_selectedSlot);
+}

@@ -64,11 +64,19 @@ public:
     // The number of the later coins a tab shows ("2025/3": 3), 0 for a tab of other coins.
     static int tabLaterNumber(const QString& caption);
 
+    // The keyboard's selection among the shown cells: arrows move it, + and - count its coin, Enter opens the
+    // coin on its country's page.
+    void moveSelection(int step);
+    void countSelected(bool plus, Qt::KeyboardModifiers modifiers);
+    void openSelected();
+
 Q_SIGNALS:
     void jumpRequested(const JumpTarget& target);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     static int slotOf(int k) { return k >= 34 ? k - 14 : k - 8; }
@@ -88,6 +96,8 @@ private:
     void showCell(int j, int displayIndex);
     void countClicked(int k, bool plus, Qt::KeyboardModifiers modifiers);
     void pictureDoubleClicked(int k);
+    void selectSlot(int j);
+    bool slotShown(int j) const;
 
     Data& m_data;
     PageState& m_state;
@@ -104,4 +114,6 @@ private:
     QLabel* lblOverviewCoinsAll;
     QVector<CoinCell*> m_cells;
     int m_nominal = 0;
+    // The selected cell's slot, -1 for none.
+    int m_selectedSlot = -1;
 };

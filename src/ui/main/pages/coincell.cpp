@@ -3,6 +3,7 @@
 #include "core/language.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
@@ -116,14 +117,25 @@ void CoinCell::showCoinCell(bool visible) {
     lblCoin->setEnabled(visible);
 }
 
+// On many keyboards (US, UK, French, Dutch) "+" of the main block needs Shift, so Shift there belongs to the
+// character and does not multiply; the keypad's keys never need it, so Shift with them counts ten as on the
+// buttons.
+Qt::KeyboardModifiers countStepModifiers(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers & Qt::KeypadModifier)
+        return modifiers & ~Qt::KeypadModifier;
+    return modifiers & ~Qt::ShiftModifier;
+}
+
 void nameCoinCellsForScreenReaders(QWidget* page) {
     for (CoinCell* cell : page->findChildren<CoinCell*>())
         cell->nameForScreenReaders();
 }
 
 // The frame's line takes the place of part of the margin, so that the cell's parts do not move.
-void CoinCell::setSelected(bool selected) {
+void CoinCell::setSelected(bool selected, bool focused) {
     setFrameShape(selected ? QFrame::Box : QFrame::NoFrame);
+    setForegroundRole(selected && focused ? QPalette::Highlight : QPalette::WindowText);
     const int margin = selected ? 1 : 3;
     layout()->setContentsMargins(margin, margin, margin, margin);
 }

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -27,8 +28,8 @@ public:
     void showCount(qint32 count);
     // Shows or hides picture, buttons, number and its box; the caption stays, enabled only when visible.
     void showCoinCell(bool visible);
-    // The selected cell is framed.
-    void setSelected(bool selected);
+    // The selected cell is framed; in the colour of the keyboard focus while its page has the focus.
+    void setSelected(bool selected, bool focused = false);
     // Names the cell's parts for screen readers in the program's language: the coin's caption with its count,
     // and what plus and minus do. Done whenever the caption or count changes, and after a language change.
     void nameForScreenReaders();
@@ -58,3 +59,6 @@ private:
 
 // Names every coin cell on `page` again, after a language change.
 void nameCoinCellsForScreenReaders(QWidget* page);
+
+// The modifiers that choose the step of a count key (+ or -): Ctrl 100, Shift 10 on the keypad.
+Qt::KeyboardModifiers countStepModifiers(const QKeyEvent& event);

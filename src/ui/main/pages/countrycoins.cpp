@@ -39,6 +39,7 @@ CountryCoins::CountryCoins(Data& data, PageState& state, CoinCounter& counter, Q
       cmdPreviousCoins(new QPushButton(QStringLiteral("<<"))), lblOverview(new QLabel) {
     lblOverview->setObjectName(QStringLiteral("lblOverview"));
     setObjectName(QStringLiteral("fraCoins"));
+    setFocusPolicy(Qt::StrongFocus);
     cmdNextCoins->setObjectName(QStringLiteral("cmdNextCoins"));
     cmdPreviousCoins->setObjectName(QStringLiteral("cmdPreviousCoins"));
     for (int s = 0; s < kCells; ++s) {
@@ -224,7 +225,7 @@ void CountryCoins::selectCoin(int k) {
     fraCoins2->setVisible(theCoin && theCoin->isVisibleAtAll());
     m_state.lastSelectedCoin = m_state.selectedCoin;
     for (int other = 0; other < kCells; ++other)
-        m_cells[other]->setSelected(other == s);
+        m_cells[other]->setSelected(other == s, hasFocus());
     if (theCoin && theCoin->isVisibleAtAll())
         Q_EMIT coinSelected();
 }
@@ -277,6 +278,22 @@ void CountryCoins::moveSelection(int step) {
             return;
         }
     }
+}
+
+void CountryCoins::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    const int k = cellOfCoin(m_state.selectedCoin);
+    if (k >= 0 && m_cells[slotOf(k)]->isVisibleTo(this))
+        selectCoin(k);
+    else
+        moveSelection(1);
+}
+
+void CountryCoins::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    const int k = cellOfCoin(m_state.selectedCoin);
+    if (k >= 0)
+        m_cells[slotOf(k)]->setSelected(true, false);
 }
 
 void CountryCoins::countSelected(bool plus, Qt::KeyboardModifiers modifiers) {

@@ -52,6 +52,9 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The coin area is a stop of the Tab key; while it has the focus the selected cell shows it.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     static int slotOf(int k) { return k >= 28 ? k - 20 : k; }

@@ -111,9 +111,18 @@ void IntroPage::buildContentButtons() {
         cmdContent.append(content);
     }
     captionContentButtons();
+    orderTabKey();
     lblMapCopyright->setText(m_data.euroMapCopyright());
     lblMapCopyright->adjustSize();
     layOut();
+}
+
+// The Tab key walks the right column from top to bottom: the documents, settings, notes, save and cancel.
+void IntroPage::orderTabKey() {
+    QList<QWidget*> column(cmdContent.begin(), cmdContent.end());
+    column << cmdOptions << cmdGeneralNotes << cmdSave << cmdCancel;
+    for (qsizetype i = 1; i < column.size(); ++i)
+        setTabOrder(column[i - 1], column[i]);
 }
 
 void IntroPage::captionContentButtons() {

@@ -77,6 +77,7 @@ private:
     void changeLanguage();
     void showGeneralNotes();
     void captionContentButtons();
+    void orderTabKey();
     QString contentCaption() const;
 
     Data& m_data;

@@ -89,6 +89,11 @@ void SearchPanel::focusField() {
     txtSearch->selectAll();
 }
 
+void SearchPanel::followInTabOrder(QWidget* before) {
+    setTabOrder(before, txtSearch);
+    setTabOrder(txtSearch, cboSearchFilter);
+}
+
 void SearchPanel::recaption() {
     const int filter = std::max(0, cboSearchFilter->currentIndex());
     const QSignalBlocker quiet(cboSearchFilter);

@@ -32,6 +32,8 @@ public:
                 QWidget* parent = nullptr);
 
     QWidget* bar() const { return m_bar; }
+    // Puts the field and its filter right behind `before` in the order of the Tab key.
+    void followInTabOrder(QWidget* before);
     // Ctrl+F: the focus in the field, its text selected.
     void focusField();
     // The hits listed, in list order.
