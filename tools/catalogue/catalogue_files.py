@@ -73,6 +73,8 @@ def motive_sentences(country, coin, mint_names, lang):
                                                     future))
     elif struck:
         sentences.append(phrases.mint_sentence(*mint_names[struck[0]][lang], lang, future))
+    elif (country.code, coin.year) in model.UNNAMED_COMMEMORATIVE_MINTS:
+        sentences.append(phrases.UNNAMED_MINT[model.UNNAMED_COMMEMORATIVE_MINTS[(country.code, coin.year)]][lang])
     if coin.volume >= 0:
         sentences.append(phrases.volume_sentence(coin.volume, lang, len(struck) > 1, coin.volume_ceiling))
     elif future:

@@ -64,6 +64,8 @@ def _changing_mints(countries, mint_names, lang):
                    for y in country.years}
         runs = [f'{name} ({country_documents.span(a, b, lang)})'
                 for a, b, name in country_documents.runs({y: n for y, n in by_year.items() if n})]
+        runs += [f'{mint_names[m.mint][lang][0]} ({_year_runs(m.years, lang)}{phrases.COLON[lang]}'
+                 f'{country_documents.coin_words(m.coins, lang)})' for m in model.partial_mints(country)]
         items.append(_item(country, ', '.join(runs) or phrases.after_colon(phrases.UNDOCUMENTED_MINT[lang], lang),
                            lang))
     return items
@@ -73,10 +75,25 @@ def _undocumented_mints(countries, lang):
     """The years in which the sources name no mint of a country's circulation coins."""
     items = []
     for country in countries:
-        years = [y for y in country.years if not country.uses_marks and not model.regular_mints(country, y)]
-        if years:
-            items.append(_item(country, _year_runs(years, lang), lang))
+        unknown = coverage(country)[0]
+        if unknown:
+            items.append(_item(country, _unknown_years(country, unknown, lang), lang))
     return items
+
+
+EXCEPT = {'de': ', außer {coins} von {year}', 'en': ', except the {coins} of {year}',
+          'fr': ', sauf les {coins} de {year}', 'it': ', tranne le monete da {coins} del {year}',
+          'es': ', salvo las de {coins} de {year}', 'nl': ', behalve de {coins} van {year}'}
+
+
+def _unknown_years(country, years, lang):
+    """"since 2013, except the 1 and 2 cent of 2015": the years without a documented mint of every coin, with
+    the coins of those years whose mint is documented."""
+    text = _year_runs(years, lang)
+    for mint in model.partial_mints(country):
+        text += ''.join(EXCEPT[lang].format(coins=country_documents.coin_words(mint.coins, lang), year=year)
+                        for year in sorted(mint.years) if year in years)
+    return text
 
 
 COVERAGE = {
@@ -125,7 +142,7 @@ def _coverage(countries, lang):
     items = []
     for country in countries:
         unknown, variants, known, sets, new = coverage(country)
-        parts = [COVERAGE['mints_unknown'][lang].format(_year_runs(unknown, lang)) if unknown
+        parts = [COVERAGE['mints_unknown'][lang].format(_unknown_years(country, unknown, lang)) if unknown
                  else COVERAGE['mints_all'][lang],
                  COVERAGE['mintages'][lang].format(phrases.group_digits(known, lang), phrases.group_digits(variants, lang)),
                  COVERAGE['sets'][lang].format(sets) if sets else COVERAGE['sets_none'][lang],

@@ -48,6 +48,9 @@ MINT_BY_ORGANISATION = {'Royal Mint (UK)': 'royal_mint', 'Staatliche Münzen Bad
 # The fourth pass (pass4/mints.csv) names Madrid for Andorra's coins of 2024 and Paris for those of 2025.
 LATER_MINT_ADDITIONS = [('ad', 'pessac', 2021, 2021), ('ad', 'madrid', 2022, 2022), ('ad', 'madrid', 2024, 2024),
                         ('ad', 'pessac', 2025, 2025)]
+# Mints of some denominations of a year only (pass4/mints.csv): the Lithuanian Mint struck Estonia's 1 and 2 cent
+# coins dated 2015; the mint of its other coins of 2015 is not established. (code, mint, year, coin indexes)
+DENOMINATION_MINTS = [('ee', 'vilnius', 2015, {0, 1})]
 # Two names of one mint (pass4/mints.csv): Latvia's coins of 2014 ("Stuttgart") and its commemorative of 2015
 # ("Staatliche Münzen Baden-Württemberg") come from the same mint, one stamping place.
 SAME_MINT = {('lv', 'stuttgart'): 'baden_wuerttemberg'}
@@ -60,8 +63,22 @@ CLOSED_MINTS = {('fi', 'vantaa'): 2025}
 # Mints the facts name for single commemoratives apart from the mint entries (title start, '' = every coin of
 # the year): Luxembourg's IOC coin of 2023 was struck in Pessac (facts README); Cyprus' 2-euro coin of the 2009
 # joint issue by the Royal Dutch Mint (mints.csv, Cyprus 2008-2009).
+# Luxembourg's coin of 2020 for the birth of Prince Charles and its coins of 2024 and 2025 come from the Royal
+# Dutch Mint (pass4/mints.csv; for 2024-2025 the issuer says "mainly" there, and names no other mint).
+# A mint of '' is one the sources leave undocumented against the mint of the year's other coins
+# (pass4/corrections.csv): Estonia's Vilnius entry rests on sources for the 2017, 2018 and Finno-Ugric 2021
+# coins, not the wolf; Latvia's Baden-Württemberg entry of 2015 on the presidency coin, not the stork or the
+# joint issue. A coin title listed here wins over a year's entry ('').
 COMMEMORATIVE_MINTS = {('lu', 2023, 'Grand Duke Henri in the International Olympic Committee'): 'pessac',
-                       ('cy', 2009, ''): 'utrecht'}
+                       ('cy', 2009, ''): 'utrecht',
+                       ('lu', 2020, 'Birth of Prince Charles'): 'utrecht',
+                       ('lu', 2024, ''): 'utrecht', ('lu', 2025, ''): 'utrecht',
+                       ('ee', 2021, 'Estonian wolf'): '',
+                       ('lv', 2015, 'Endangered nature: black stork'): '', ('lv', 2015, 'European flag'): ''}
+# Commemoratives whose mint the sources describe without naming it (pass4/mints.csv: Latvia's Kurzeme and
+# Latgale coins of 2017 come from "a German mint (not named)"): they stay in the place of an undocumented
+# mint, and their motive text says what is known. (code, year) -> kind of mint in phrases.UNNAMED_MINT
+UNNAMED_COMMEMORATIVE_MINTS = {('lv', 2017): 'german'}
 
 # Monaco kept the 1, 2 and 5 cent coins of its first series after 2005 (README: "the 1-5 cent arms were kept
 # in 2006"); no later series covers them, so they run on in coin set 0 although its row ends in 2005.
@@ -151,6 +168,7 @@ class Mint:
     last: int          # LAST_YEAR when still striking
     scope: str = 'regular'
     years: set = None  # the years it struck in its scope; every year first..last unless the facts say fewer
+    coins: set = None  # the coin indexes of a regular mint that struck only some denominations, else None
 
     def __post_init__(self):
         if self.years is None:
@@ -297,6 +315,8 @@ def later_mints(first_years):
         result.setdefault(code, []).append(Mint(mint, '', first, last, scope, years))
     for code, mint, first, last in LATER_MINT_ADDITIONS:
         result[code].append(Mint(mint, '', first, last))
+    for code, mint, year, coins in DENOMINATION_MINTS:
+        result[code].append(Mint(mint, '', year, year, coins=set(coins)))
     return result
 
 
@@ -749,22 +769,32 @@ class Place:
     mark: str
     years: set           # years in which regular coins of this place exist
     letters: set = field(default_factory=set)   # coin indexes carrying the mark, where only some do (Greece 2002)
+    only: dict = field(default_factory=dict)    # {year: coin indexes} where the place holds only some of them
 
 
-def regular_mints(country, year):
-    """Mint ids that struck the country's regular coins of a year, as far as documented."""
+def regular_mints(country, year, c=None):
+    """Mint ids that struck the country's regular coins of a year, as far as documented: without c those that
+    struck every denomination, with c those that struck coin c."""
     result = []
     for m in country.mints:
-        if m.scope == 'regular' and year in m.years and m.mint not in result:
+        if (m.scope == 'regular' and year in m.years and m.mint not in result
+                and (m.coins is None or (c is not None and c in m.coins))):
             result.append(m.mint)
     return result
 
 
+def partial_mints(country):
+    """The regular mints that struck only some denominations of their years."""
+    return [m for m in country.mints if m.scope == 'regular' and m.coins is not None]
+
+
 def commemorative_mints(country, coin):
     """Mint ids that struck a commemorative coin, as far as documented."""
-    for (code, year, title), mint in COMMEMORATIVE_MINTS.items():
-        if code == country.code and year == coin.year and coin.titles['en'].startswith(title):
-            return [mint]
+    named = [(title != '', mint) for (code, year, title), mint in COMMEMORATIVE_MINTS.items()
+             if code == country.code and year == coin.year and coin.titles['en'].startswith(title)]
+    if named:
+        mint = max(named)[1]
+        return [mint] if mint else []
     special = [m.mint for m in country.mints if m.scope == 'commemorative' and coin.year in m.years]
     if special:
         return special[:1]
@@ -783,15 +813,20 @@ def places(country):
     if country.uses_marks:
         return [Place(m.mint, m.mark, set(m.years), GREEK_LETTERS.get(m.mark, set()) if country.code == 'gr' else set())
                 for m in country.mints]
-    years, first = {}, {}
+    years, first, only = {}, {}, {}
     for year in country.years:
-        years.setdefault(_single_mint(country, regular_mints(country, year), year), set()).add(year)
+        by_coin = {c: _single_mint(country, regular_mints(country, year, c), year) for c in range(8)}
+        for mint in dict.fromkeys(by_coin.values()):
+            years.setdefault(mint, set()).add(year)
+            coins = {c for c, m in by_coin.items() if m == mint}
+            if len(coins) < len(by_coin):
+                only.setdefault(mint, {})[year] = coins
     for coin in sorted(country.commemoratives, key=lambda coin: coin.year):
         mint = _commemorative_mint(country, coin)
         years.setdefault(mint, set())
         first.setdefault(mint, coin.year)
     order = sorted(years, key=lambda mint: (mint == '', not years[mint], min(years[mint] or {first[mint]})))
-    return [Place(mint, '', years[mint]) for mint in order]
+    return [Place(mint, '', years[mint], only=only.get(mint, {})) for mint in order]
 
 
 def _single_mint(country, mints, year):
@@ -810,7 +845,7 @@ def regular_places(country, year, c):
     with the letter that greece_2002_letters.csv names for it. A country without letters strikes a year's coin
     in the year's mint."""
     if not country.uses_marks:
-        return [s for s, p in enumerate(places(country), 1) if year in p.years]
+        return [s for s, p in enumerate(places(country), 1) if year in p.years and c in p.only.get(year, {c})]
     return [s for s, p in enumerate(places(country), 1)
             if year in p.years and (not p.letters or c in p.letters) and (country.code != 'gr' or not p.mark or p.letters)]
 
@@ -818,7 +853,7 @@ def regular_places(country, year, c):
 def single_place_is_constant(country):
     """True when one mint struck every year of a country without letters (no year-specific names)."""
     names = {tuple(regular_mints(country, y)) for y in country.years}
-    return len(names) == 1 and len(next(iter(names))) == 1
+    return len(names) == 1 and len(next(iter(names))) == 1 and not partial_mints(country)
 
 
 def commemorative_places(country, coin):
