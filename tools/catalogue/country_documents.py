@@ -3,9 +3,10 @@ is the title, paragraphs are separated by an empty line, a line beginning with "
 """
 
 import catalogue_files
-import model
+import decisions
 import phrases
-from model import LAST_YEAR
+import stamping
+from decisions import LAST_YEAR
 
 HEADINGS = {
     'series': {'de': 'Serien und Motive', 'en': 'Series and designs', 'fr': 'Séries et motifs',
@@ -68,7 +69,7 @@ def _euro_sentences(euro, lang):
     y, c = euro.euro_since, euro.cash_since
     if euro.by_agreement:
         return BY_AGREEMENT[lang]
-    if y == model.EURO_START:
+    if y == decisions.EURO_START:
         return {'de': f'Das Land gehört zu den elf Staaten, die den Euro {y} einführten, zunächst für den unbaren '
                       f'Zahlungsverkehr; Münzen und Banknoten folgten {c}.',
                 'en': f'The country is one of the eleven states that introduced the euro in {y}, at first for '
@@ -118,7 +119,7 @@ def _first_coins(year, lang):
 def _series_items(country, lang):
     items = []
     for coinset in country.coinsets:
-        cents = [model.NOMINALS[c] for c in sorted(coinset.years_by_coin)]
+        cents = [decisions.NOMINALS[c] for c in sorted(coinset.years_by_coin)]
         items.append(f'- {catalogue_files.coinset_name(coinset, lang)}{phrases.COLON[lang]}'
                      f'{phrases.denominations(cents, lang)}. {coinset.design[lang]}')
     return items
@@ -133,7 +134,7 @@ def mint_letters(places, mint_names, lang):
 
 def _marks_sentences(country, mint_names, lang):
     """A country whose mints are told apart by letters."""
-    places = model.places(country)
+    places = stamping.places(country)
     marked = [p for p in places if p.mark]
     unmarked = [p for p in places if not p.mark]
     letters = mint_letters(marked, mint_names, lang)
@@ -159,7 +160,7 @@ def _marks_sentences(country, mint_names, lang):
     years = sorted(set().union(*(p.years for p in marked)))
     when = phrases.year_range(years[0], years[-1], lang, False)
     on = phrases.join_list([f'{p.mark} ({catalogue_files.LIST_NAMES[p.mint][lang]}) '
-                            f'{ON[lang]} {phrases.denominations([model.NOMINALS[c] for c in sorted(p.letters)], lang)}'
+                            f'{ON[lang]} {phrases.denominations([decisions.NOMINALS[c] for c in sorted(p.letters)], lang)}'
                             for p in marked], lang)
     return {'de': f'Die meisten Münzen stammen aus der Prägestätte in {city} ({org}) und tragen keinen Buchstaben. '
                   f'{when} wurde ein Teil der Münzen im Ausland geprägt und trägt einen Buchstaben: {on}. Der '
@@ -279,9 +280,9 @@ def _mints_paragraph(country, mint_names, lang):
     if country.uses_marks:
         return _marks_sentences(country, mint_names, lang)
     if country.euro.mint_symbol:
-        single = model.single_place_is_constant(country)
+        single = stamping.single_place_is_constant(country)
         return f'{country.euro.mint_symbol[lang]} {(SINGLE_SIGN if single else SIGN_BY_YEAR)[lang]}'
-    if model.single_place_is_constant(country):
+    if stamping.single_place_is_constant(country):
         if any(m.scope != 'regular' for m in country.mints):
             return ONE_MINT_AND_OTHERS[lang]
         return ONE_MINT[lang]
@@ -333,13 +334,13 @@ def _year_list(years, lang):
 def _mint_items(country, mint_names, lang):
     items = []
     if country.uses_marks:
-        for place in model.places(country):
+        for place in stamping.places(country):
             items.append(f'{catalogue_files.place_name(country, place, mint_names, lang)}{phrases.COLON[lang]}'
                          f'{mint_names[place.mint][lang][1]}, {span(min(place.years), max(place.years), lang)}')
         return items
-    by_year = {y: ' / '.join(full_mint_name(m, mint_names, lang) for m in model.regular_mints(country, y))
+    by_year = {y: ' / '.join(full_mint_name(m, mint_names, lang) for m in stamping.regular_mints(country, y))
                or phrases.UNDOCUMENTED_MINT[lang] for y in country.years}
-    for mint in model.partial_mints(country):
+    for mint in stamping.partial_mints(country):
         for year in mint.years:
             by_year[year] = PART_OF_YEAR[lang].format(mint=full_mint_name(mint.mint, mint_names, lang),
                                                       coins=coin_words(mint.coins, lang), rest=by_year[year])
@@ -354,7 +355,7 @@ def _mint_items(country, mint_names, lang):
 
 def coin_words(coins, lang):
     """The denominations of coin indexes in words: "1 and 2 cent"."""
-    return phrases.denominations([model.NOMINALS[c] for c in sorted(coins)], lang)
+    return phrases.denominations([decisions.NOMINALS[c] for c in sorted(coins)], lang)
 
 
 # What the coins of a mint's years carry (pass3/mints.csv), where it is a sign but no letter that tells variants
@@ -395,10 +396,10 @@ def _commemorative_mint_items(country, mint_names, lang):
     a mint the sources describe without naming it."""
     items = []
     for coin in sorted(country.commemoratives, key=lambda coin: (coin.year, coin.coin)):
-        named = [mint for (code, year, title), mint in model.COMMEMORATIVE_MINTS.items()
+        named = [mint for (code, year, title), mint in decisions.COMMEMORATIVE_MINTS.items()
                  if (code, year) == (country.code, coin.year) and coin.titles['en'].startswith(title)]
-        struck = model.commemorative_mints(country, coin)
-        unnamed = model.UNNAMED_COMMEMORATIVE_MINTS.get((country.code, coin.year))
+        struck = stamping.commemorative_mints(country, coin)
+        unnamed = decisions.UNNAMED_COMMEMORATIVE_MINTS.get((country.code, coin.year))
         if named and struck:
             where = full_mint_name(struck[0], mint_names, lang)
         elif unnamed and not struck:
@@ -440,7 +441,7 @@ VARIANT_WORDS = {'de': ('Variante', 'Varianten'), 'en': ('variant', 'variants'),
 
 
 def sets_only_variants(country, coinset):
-    return sum(len(model.regular_places(country, year, c)) for c, year in coinset.sets_only)
+    return sum(len(stamping.regular_places(country, year, c)) for c, year in coinset.sets_only)
 
 
 def _sets_only_lines(country, lang):
@@ -450,7 +451,7 @@ def _sets_only_lines(country, lang):
     for coinset in country.coinsets:
         if not coinset.sets_only:
             continue
-        cents = [model.NOMINALS[c] for c in sorted({c for c, _ in coinset.sets_only})]
+        cents = [decisions.NOMINALS[c] for c in sorted({c for c, _ in coinset.sets_only})]
         n = sets_only_variants(country, coinset)
         word = VARIANT_WORDS[lang][0 if n == 1 else 1]
         lines.append(f'- {catalogue_files.coinset_name(coinset, lang)}{phrases.COLON[lang]}'

@@ -395,7 +395,7 @@ def mint_sentence(city, org, lang, future):
             'es': f'Fue acuñada en {where}.', 'nl': f'Ze werd geslagen in {where}.'}[lang]
 
 
-# A mint the sources describe without naming it (model.UNNAMED_COMMEMORATIVE_MINTS).
+# A mint the sources describe without naming it (decisions.UNNAMED_COMMEMORATIVE_MINTS).
 UNNAMED_MINT = {'german': {'de': 'Geprägt wurde sie in einer deutschen Prägestätte, die die Quellen nicht nennen.',
                            'en': 'It was struck by a German mint that the sources do not name.',
                            'fr': "Elle a été frappée dans un atelier allemand que les sources ne nomment pas.",
