@@ -150,12 +150,14 @@ TEST_F(ShippedFacts, EveryMintIsAStampingPlaceHoldingOnlyWhatItStruck) {
     };
     const Case cases[] = {
         {"MT", "Paris", {2008, 2016, 2017, 2018, 2019, 2020, 2021}, {2016, 2017, 2018, 2019, 2020, 2021}},
-        {"EE", "Vilnius", {}, {2017, 2018, 2021}},
+        {"EE", "Vilnius", {2015}, {2017, 2018, 2021}},
         {"LV", "Baden-Württ.", {2014}, {2014, 2015}},
         {"LV", "Utrecht", {}, {2019}},
         {"CY", "Utrecht", {}, {2009}},
         {"CY", "Athens", {2010, 2011, 2012, 2013, 2014, 2015, 2016, 2017, 2018}, {2012, 2015, 2017, 2024}},
         {"LU", "Paris", {2007, 2008}, {2007, 2008, 2023}},
+        {"LU", "Utrecht", {2002, 2003, 2004, 2009, 2010, 2011, 2012, 2013, 2014, 2015, 2016},
+         {2004, 2009, 2010, 2011, 2012, 2013, 2014, 2015, 2016, 2020, 2024, 2025}},
         {"SI", "Vantaa", {2007}, {2007}},
     };
     for (const Case& c : cases) {
@@ -177,6 +179,53 @@ TEST_F(ShippedFacts, EveryMintIsAStampingPlaceHoldingOnlyWhatItStruck) {
         EXPECT_EQ(regular, QSet<int>(c.regular.begin(), c.regular.end())) << c.country << " " << c.mint;
         EXPECT_EQ(commemoratives, QSet<int>(c.commemoratives.begin(), c.commemoratives.end()))
             << c.country << " " << c.mint;
+    }
+}
+
+// A mint the facts name for some denominations of a year or for single commemoratives holds just those coins:
+// Estonia's 1 and 2 cent of 2015 in Vilnius (its other coins of 2015 unknown); of a year's commemoratives only
+// the ones a source covers stand in the year's commemorative mint (pass4/mints.csv and corrections.csv).
+TEST_F(ShippedFacts, MintsOfSingleDenominationsAndCoinsHoldOnlyThoseCoins) {
+    struct Case {
+        const char* country;
+        int year;
+        const char* coin;  // "1c" .. "2e", or the start of a commemorative's English title
+        const char* mint;
+    };
+    const Case cases[] = {
+        {"EE", 2015, "1c", "Vilnius"},
+        {"EE", 2015, "2c", "Vilnius"},
+        {"EE", 2015, "5c", "unknown"},
+        {"EE", 2015, "2e", "unknown"},
+        {"EE", 2021, "Finno-Ugric", "Vilnius"},
+        {"EE", 2021, "Estonian wolf", "unknown"},
+        {"LV", 2015, "Latvian EU Council", "Baden-Württ."},
+        {"LV", 2015, "Endangered nature", "unknown"},
+        {"LV", 2015, "European flag", "unknown"},
+        {"LV", 2017, "Kurzeme", "unknown"},
+        {"LU", 2020, "Birth of Prince Charles", "Utrecht"},
+        {"LU", 2020, "Prince Henri", "unknown"},
+        {"LU", 2025, "Schuman", "Utrecht"},
+    };
+    for (const Case& c : cases) {
+        countryCoinSet* found = country(QString::fromLatin1(c.country));
+        ASSERT_TRUE(found) << c.country;
+        const QString wanted = QString::fromUtf8(c.coin);
+        const int cents = centsOf(wanted);
+        QStringList mints;
+        for (int k = 0; k < found->getNumberOfCoinSets(); ++k) {
+            coinset& set = found->coinset(k);
+            const int y = yearIndex(set, c.year);
+            for (int n = 0; y > 0 && n < set.coinSlots(); ++n) {
+                const coin& theCoin = set.coin(n);
+                if (cents ? n >= 8 || theCoin.nominal() != cents : n < 8 || !theCoin.motiveTitel(1).startsWith(wanted))
+                    continue;
+                for (int s = 1; s <= set.numberOfStampPlaces(); ++s)
+                    if (theCoin.exists(y, s))
+                        mints.append(set.getStampPlace(s, y, 1));
+            }
+        }
+        EXPECT_EQ(mints, QStringList{QString::fromUtf8(c.mint)}) << c.country << " " << c.year << " " << c.coin;
     }
 }
 

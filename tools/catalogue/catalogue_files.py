@@ -1,9 +1,10 @@
 """The lines of the catalogue files: cbk_static.dat, cbk_static2.dat and the language files."""
 
-import model
+import decisions
 import phrases
 import sources
-from model import COMMON_SIDE_CHANGE, LAST_YEAR
+import stamping
+from decisions import COMMON_SIDE_CHANGE, LAST_YEAR
 
 VERSION = '2026.2 (13.12.2026)'
 CONTENT_DOCUMENTS = ['euro_coins', 'mint_marks', 'about']
@@ -66,13 +67,15 @@ def motive_sentences(country, coin, mint_names, lang):
     elif coin.national_count >= 2:
         sentences.append(phrases.position_sentence(coin.national_index, coin.national_count, coin.year, lang))
     future = bool(coin.announced)
-    struck = model.commemorative_mints(country, coin)
+    struck = stamping.commemorative_mints(country, coin)
     if len(struck) > 1:
-        marks = {p.mint: p.mark for p in model.places(country)}
+        marks = {p.mint: p.mark for p in stamping.places(country)}
         sentences.append(phrases.all_marks_sentence([(marks[m], mint_names[m][lang][0]) for m in struck], lang,
                                                     future))
     elif struck:
         sentences.append(phrases.mint_sentence(*mint_names[struck[0]][lang], lang, future))
+    elif (country.code, coin.year) in decisions.UNNAMED_COMMEMORATIVE_MINTS:
+        sentences.append(phrases.UNNAMED_MINT[decisions.UNNAMED_COMMEMORATIVE_MINTS[(country.code, coin.year)]][lang])
     if coin.volume >= 0:
         sentences.append(phrases.volume_sentence(coin.volume, lang, len(struck) > 1, coin.volume_ceiling))
     elif future:
@@ -171,14 +174,14 @@ def _country_texts(out, country, mint_names, languages, language_file):
 
 
 def _place_lines(out, country, k, mint_names, languages):
-    for s, place in enumerate(model.places(country), 1):
+    for s, place in enumerate(stamping.places(country), 1):
         for n, lang in languages:
             out.add('STA', k, s, n, place_name(country, place, mint_names, lang))
 
 
 def _move_lines(out, country, k, c, years, place_of):
     """MOV lines: where a collection saved with an earlier catalogue keeps counts of coin c in another place."""
-    for year, old, new in model.place_moves(country, k, c, years, place_of):
+    for year, old, new in stamping.place_moves(country, k, c, years, place_of):
         out.add('MOV', k, c, country.year_index(year), old, new)
 
 
@@ -204,10 +207,10 @@ def _country_lines(out, country, mint_names):
             years = coinset.years_by_coin.get(c, [])
             _common_side_entries(out, country, k, c, years)
             for year in years:
-                for s in model.regular_places(country, year, c):
+                for s in stamping.regular_places(country, year, c):
                     out.append(f'EXI {k} {c} {country.year_index(year)} {s}{_variant_mark(coinset, c, year)}')
                     out.add('COP', k, c, country.year_index(year), s, country.cells.get((k, c, year, s), (-1,))[0])
-            _move_lines(out, country, k, c, years, lambda year: model.regular_places(country, year, c))
+            _move_lines(out, country, k, c, years, lambda year: stamping.regular_places(country, year, c))
         _regular_remark_lines(out, country, k, phrases.MAIN_LANGUAGES)
 
 
@@ -224,7 +227,7 @@ def _common_side_entries(out, country, k, c, years):
     then on (the 1, 2 and 5 cent coins kept design 0)."""
     if not years:
         return
-    change = model.common_side_change(country.code)
+    change = decisions.common_side_change(country.code)
     first, last = years[0], years[-1]
     to = -1 if last == LAST_YEAR else country.year_index(last)
     if c < 3 or last < change:
@@ -278,7 +281,7 @@ def _commemorative_lines(out, country, coin, mint_names):
         # "SCO k c", as every catalogue before wrote it.
         out.add('SCO', 0, c, *([coin.national_index + 1] if coin.national_index >= 2 else []))
     y = country.year_index(coin.year)
-    places = model.commemorative_places(country, coin)
+    places = stamping.commemorative_places(country, coin)
     for s in places:
         out.add('EXI', 0, c, y, s)
         out.add('COP', 0, c, y, s, coin.volume if len(places) == 1 else -1)
@@ -291,14 +294,14 @@ def _commemorative_lines(out, country, coin, mint_names):
 
 def _commemorative_texts(out, country, coin, mint_names, languages):
     c = coin.coin
-    places = model.commemorative_places(country, coin)
+    places = stamping.commemorative_places(country, coin)
     for n, lang in languages:
         out.add('MTI', 0, c, n, coin.titles[lang])
         out.add('MTL', 0, c, n, phrases.long_title(country.names[lang][0], coin.year, coin.titles[lang],
                                                    coin.joint, lang))
         out.add('MOT', 0, c, n, ' '.join(motive_sentences(country, coin, mint_names, lang)))
         if len(places) > 1 and (coin.volume >= 0 or coin.mint_split):
-            marks = {s: p.mark for s, p in enumerate(model.places(country), 1)}
+            marks = {s: p.mark for s, p in enumerate(stamping.places(country), 1)}
             for s in places:
                 remark = [phrases.shared_volume_comment(coin.volume, lang, coin.volume_ceiling)] if coin.volume >= 0 else []
                 if marks[s] in coin.mint_split:

@@ -6,12 +6,13 @@ below.
 import re
 
 import country_documents
-import model
+import decisions
 import phrases
+import stamping
 
 
 def catalogue_figures(countries):
-    regular = sum(len(model.regular_places(country, year, c)) for country in countries
+    regular = sum(len(stamping.regular_places(country, year, c)) for country in countries
                   for coinset in country.coinsets for c, years in coinset.years_by_coin.items() for year in years)
     return {
         'countries': len(countries),
@@ -33,7 +34,7 @@ def _content_phrases(countries, mint_names, ui_texts, lang, version):
     found['leave_out_box'] = phrases.quoted(ui_texts['NO_COLLECTION_COINS'][lang], lang)
     for country in countries:
         if country.uses_marks:
-            marked = [p for p in model.places(country) if p.mark]
+            marked = [p for p in stamping.places(country) if p.mark]
             found[f'marks_{country.code}'] = country_documents.mint_letters(marked, mint_names, lang)
     return found
 
@@ -58,12 +59,14 @@ def _year_runs(years, lang):
 def _changing_mints(countries, mint_names, lang):
     items = []
     for country in countries:
-        if country.uses_marks or model.single_place_is_constant(country):
+        if country.uses_marks or stamping.single_place_is_constant(country):
             continue
-        by_year = {y: ' / '.join(mint_names[m][lang][0] for m in model.regular_mints(country, y))
+        by_year = {y: ' / '.join(mint_names[m][lang][0] for m in stamping.regular_mints(country, y))
                    for y in country.years}
         runs = [f'{name} ({country_documents.span(a, b, lang)})'
                 for a, b, name in country_documents.runs({y: n for y, n in by_year.items() if n})]
+        runs += [f'{mint_names[m.mint][lang][0]} ({_year_runs(m.years, lang)}{phrases.COLON[lang]}'
+                 f'{country_documents.coin_words(m.coins, lang)})' for m in stamping.partial_mints(country)]
         items.append(_item(country, ', '.join(runs) or phrases.after_colon(phrases.UNDOCUMENTED_MINT[lang], lang),
                            lang))
     return items
@@ -73,10 +76,25 @@ def _undocumented_mints(countries, lang):
     """The years in which the sources name no mint of a country's circulation coins."""
     items = []
     for country in countries:
-        years = [y for y in country.years if not country.uses_marks and not model.regular_mints(country, y)]
-        if years:
-            items.append(_item(country, _year_runs(years, lang), lang))
+        unknown = coverage(country)[0]
+        if unknown:
+            items.append(_item(country, _unknown_years(country, unknown, lang), lang))
     return items
+
+
+EXCEPT = {'de': ', außer {coins} von {year}', 'en': ', except the {coins} of {year}',
+          'fr': ', sauf les {coins} de {year}', 'it': ', tranne le monete da {coins} del {year}',
+          'es': ', salvo las de {coins} de {year}', 'nl': ', behalve de {coins} van {year}'}
+
+
+def _unknown_years(country, years, lang):
+    """"since 2013, except the 1 and 2 cent of 2015": the years without a documented mint of every coin, with
+    the coins of those years whose mint is documented."""
+    text = _year_runs(years, lang)
+    for mint in stamping.partial_mints(country):
+        text += ''.join(EXCEPT[lang].format(coins=country_documents.coin_words(mint.coins, lang), year=year)
+                        for year in sorted(mint.years) if year in years)
+    return text
 
 
 COVERAGE = {
@@ -112,12 +130,12 @@ COVERAGE = {
 def coverage(country):
     """What the catalogue knows of a country: (years without a documented mint of the regular coins, regular
     variants, of them with a mintage, variants for collector sets only, commemoratives of the last year)."""
-    unknown = [] if country.uses_marks else [y for y in country.years if not model.regular_mints(country, y)]
-    variants = sum(len(model.regular_places(country, year, c)) for coinset in country.coinsets
+    unknown = [] if country.uses_marks else [y for y in country.years if not stamping.regular_mints(country, y)]
+    variants = sum(len(stamping.regular_places(country, year, c)) for coinset in country.coinsets
                    for c, years in coinset.years_by_coin.items() for year in years)
     known = sum(1 for copies, _ in country.cells.values() if copies > 0)
     sets = sum(country_documents.sets_only_variants(country, k) for k in country.coinsets)
-    new = sum(1 for coin in country.commemoratives if coin.year == model.LAST_YEAR)
+    new = sum(1 for coin in country.commemoratives if coin.year == decisions.LAST_YEAR)
     return unknown, variants, known, sets, new
 
 
@@ -125,7 +143,7 @@ def _coverage(countries, lang):
     items = []
     for country in countries:
         unknown, variants, known, sets, new = coverage(country)
-        parts = [COVERAGE['mints_unknown'][lang].format(_year_runs(unknown, lang)) if unknown
+        parts = [COVERAGE['mints_unknown'][lang].format(_unknown_years(country, unknown, lang)) if unknown
                  else COVERAGE['mints_all'][lang],
                  COVERAGE['mintages'][lang].format(phrases.group_digits(known, lang), phrases.group_digits(variants, lang)),
                  COVERAGE['sets'][lang].format(sets) if sets else COVERAGE['sets_none'][lang],

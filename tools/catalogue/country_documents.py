@@ -3,9 +3,10 @@ is the title, paragraphs are separated by an empty line, a line beginning with "
 """
 
 import catalogue_files
-import model
+import decisions
 import phrases
-from model import LAST_YEAR
+import stamping
+from decisions import LAST_YEAR
 
 HEADINGS = {
     'series': {'de': 'Serien und Motive', 'en': 'Series and designs', 'fr': 'Séries et motifs',
@@ -68,7 +69,7 @@ def _euro_sentences(euro, lang):
     y, c = euro.euro_since, euro.cash_since
     if euro.by_agreement:
         return BY_AGREEMENT[lang]
-    if y == model.EURO_START:
+    if y == decisions.EURO_START:
         return {'de': f'Das Land gehört zu den elf Staaten, die den Euro {y} einführten, zunächst für den unbaren '
                       f'Zahlungsverkehr; Münzen und Banknoten folgten {c}.',
                 'en': f'The country is one of the eleven states that introduced the euro in {y}, at first for '
@@ -118,7 +119,7 @@ def _first_coins(year, lang):
 def _series_items(country, lang):
     items = []
     for coinset in country.coinsets:
-        cents = [model.NOMINALS[c] for c in sorted(coinset.years_by_coin)]
+        cents = [decisions.NOMINALS[c] for c in sorted(coinset.years_by_coin)]
         items.append(f'- {catalogue_files.coinset_name(coinset, lang)}{phrases.COLON[lang]}'
                      f'{phrases.denominations(cents, lang)}. {coinset.design[lang]}')
     return items
@@ -133,7 +134,7 @@ def mint_letters(places, mint_names, lang):
 
 def _marks_sentences(country, mint_names, lang):
     """A country whose mints are told apart by letters."""
-    places = model.places(country)
+    places = stamping.places(country)
     marked = [p for p in places if p.mark]
     unmarked = [p for p in places if not p.mark]
     letters = mint_letters(marked, mint_names, lang)
@@ -159,7 +160,7 @@ def _marks_sentences(country, mint_names, lang):
     years = sorted(set().union(*(p.years for p in marked)))
     when = phrases.year_range(years[0], years[-1], lang, False)
     on = phrases.join_list([f'{p.mark} ({catalogue_files.LIST_NAMES[p.mint][lang]}) '
-                            f'{ON[lang]} {phrases.denominations([model.NOMINALS[c] for c in sorted(p.letters)], lang)}'
+                            f'{ON[lang]} {phrases.denominations([decisions.NOMINALS[c] for c in sorted(p.letters)], lang)}'
                             for p in marked], lang)
     return {'de': f'Die meisten Münzen stammen aus der Prägestätte in {city} ({org}) und tragen keinen Buchstaben. '
                   f'{when} wurde ein Teil der Münzen im Ausland geprägt und trägt einen Buchstaben: {on}. Der '
@@ -233,23 +234,45 @@ ONE_MINT_AND_OTHERS = {
 }
 BY_YEAR = {
     'de': 'Der Katalog führt jede Prägestätte, die Münzen des Landes geprägt hat, als eigene Prägestätte mit den '
-          'Münzen, die sie geprägt hat; da jedes Jahr nur eine Prägestätte hatte, bleibt es bei einer Variante je '
-          'Jahrgang. Münzen, deren Prägestätte die Quellen nicht belegen, stehen unter „unbekannt“.',
+          'Münzen, die sie geprägt hat; jede Münze eines Jahrgangs steht in nur einer Prägestätte, und kein '
+          'Buchstabe unterscheidet die Münzen eines Jahrgangs, sodass es bei einer Variante je Jahrgang bleibt. '
+          'Münzen, deren Prägestätte die Quellen nicht belegen, stehen unter „unbekannt“.',
     'en': "The catalogue lists every mint that struck the country's coins as a mint of its own, with the coins it "
-          'struck; as each year had a single mint, there is still one variant per year. Coins whose mint the '
-          'sources do not document stand under \u201cunknown\u201d.',
+          'struck; every coin of a year stands in one mint only, and no letter tells the coins of a year apart, so '
+          'there is still one variant per year. Coins whose mint the sources do not document stand under '
+          '\u201cunknown\u201d.',
     'fr': "Le catalogue compte chaque atelier qui a frappé des pièces du pays comme un atelier distinct, avec les "
-          "pièces qu'il a frappées\u00a0; comme chaque année n'a eu qu'un atelier, il reste une variante par "
-          "millésime. Les pièces dont les sources ne documentent pas l'atelier figurent sous «\u00a0inconnu\u00a0».",
+          "pièces qu'il a frappées\u00a0; chaque pièce d'un millésime figure dans un seul atelier et aucune lettre ne "
+          "distingue les pièces d'un même millésime, de sorte qu'il reste une variante par millésime. Les pièces "
+          "dont les sources ne documentent pas l'atelier figurent sous «\u00a0inconnu\u00a0».",
     'it': 'Il catalogo registra ogni zecca che ha coniato monete del paese come zecca a sé, con le monete che ha '
-          'coniato; poiché ogni anno ha avuto una sola zecca, resta una variante per anno. Le monete di cui le '
-          'fonti non documentano la zecca figurano sotto «sconosciuta».',
+          'coniato; ogni moneta di un anno figura in una sola zecca e nessuna lettera distingue le monete dello '
+          'stesso anno, perciò resta una variante per anno. Le monete di cui le fonti non documentano la zecca '
+          'figurano sotto «sconosciuta».',
     'es': 'El catálogo registra cada ceca que acuñó monedas del país como una ceca propia, con las monedas que '
-          'acuñó; como cada año tuvo una sola ceca, sigue habiendo una variante por año. Las monedas cuya ceca no '
-          'documentan las fuentes figuran como «desconocida».',
+          'acuñó; cada moneda de un año figura en una sola ceca y ninguna letra distingue las monedas del mismo '
+          'año, así que sigue habiendo una variante por año. Las monedas cuya ceca no documentan las fuentes '
+          'figuran como «desconocida».',
     'nl': 'De catalogus kent elk munthuis dat munten van het land sloeg als een eigen munthuis, met de munten die '
-          'het sloeg; omdat elk jaar één munthuis had, blijft het bij één variant per jaar. Munten waarvan de '
-          'bronnen het munthuis niet vastleggen, staan onder \u2018onbekend\u2019.',
+          'het sloeg; elke munt van een jaar staat bij één munthuis en geen letter onderscheidt de munten van een '
+          'jaar, zodat het bij één variant per jaar blijft. Munten waarvan de bronnen het munthuis niet '
+          'vastleggen, staan onder \u2018onbekend\u2019.',
+}
+# A country whose coins carry the sign of their mint, but whose mint is not documented for every year.
+SIGN_BY_YEAR = {
+    'de': 'Ein solches Zeichen unterscheidet keine Varianten. Der Katalog führt die Prägestätte mit den '
+          'Jahrgängen, die sie geprägt hat, und Münzen, deren Prägestätte die Quellen nicht belegen, unter '
+          '„unbekannt“.',
+    'en': 'Such a sign tells no variants apart. The catalogue lists the mint with the years it struck, and the '
+          'coins whose mint the sources do not document under \u201cunknown\u201d.',
+    'fr': "Un tel signe ne distingue aucune variante. Le catalogue indique l'atelier avec les millésimes qu'il a "
+          "frappés, et les pièces dont les sources ne documentent pas l'atelier sous «\u00a0inconnu\u00a0».",
+    'it': 'Un tale segno non distingue varianti. Il catalogo registra la zecca con gli anni che ha coniato e le '
+          'monete di cui le fonti non documentano la zecca sotto «sconosciuta».',
+    'es': 'Una marca así no distingue variantes. El catálogo registra la ceca con los años que acuñó, y las '
+          'monedas cuya ceca no documentan las fuentes como «desconocida».',
+    'nl': "Zo'n teken onderscheidt geen varianten. De catalogus kent het munthuis met de jaren die het sloeg, en "
+          'munten waarvan de bronnen het munthuis niet vastleggen onder \u2018onbekend\u2019.',
 }
 
 
@@ -257,8 +280,9 @@ def _mints_paragraph(country, mint_names, lang):
     if country.uses_marks:
         return _marks_sentences(country, mint_names, lang)
     if country.euro.mint_symbol:
-        return f'{country.euro.mint_symbol[lang]} {SINGLE_SIGN[lang]}'
-    if model.single_place_is_constant(country):
+        single = stamping.single_place_is_constant(country)
+        return f'{country.euro.mint_symbol[lang]} {(SINGLE_SIGN if single else SIGN_BY_YEAR)[lang]}'
+    if stamping.single_place_is_constant(country):
         if any(m.scope != 'regular' for m in country.mints):
             return ONE_MINT_AND_OTHERS[lang]
         return ONE_MINT[lang]
@@ -310,17 +334,80 @@ def _year_list(years, lang):
 def _mint_items(country, mint_names, lang):
     items = []
     if country.uses_marks:
-        for place in model.places(country):
+        for place in stamping.places(country):
             items.append(f'{catalogue_files.place_name(country, place, mint_names, lang)}{phrases.COLON[lang]}'
                          f'{mint_names[place.mint][lang][1]}, {span(min(place.years), max(place.years), lang)}')
         return items
-    by_year = {y: ' / '.join(full_mint_name(m, mint_names, lang) for m in model.regular_mints(country, y))
+    by_year = {y: ' / '.join(full_mint_name(m, mint_names, lang) for m in stamping.regular_mints(country, y))
                or phrases.UNDOCUMENTED_MINT[lang] for y in country.years}
-    items += [f'{span(a, b, lang)}{phrases.COLON[lang]}{name}' for a, b, name in runs(by_year)]
+    for mint in stamping.partial_mints(country):
+        for year in mint.years:
+            by_year[year] = PART_OF_YEAR[lang].format(mint=full_mint_name(mint.mint, mint_names, lang),
+                                                      coins=coin_words(mint.coins, lang), rest=by_year[year])
+    items += [f'{span(a, b, lang)}{phrases.COLON[lang]}{name}{_year_sign(country, a, lang)}'
+              for a, b, name in runs(by_year)]
     for mint in country.mints:
         if mint.scope != 'regular':
             items.append(f'{_year_list(sorted(mint.years), lang)}{phrases.COLON[lang]}'
                          f'{full_mint_name(mint.mint, mint_names, lang)}, {SCOPES[mint.scope][lang]}')
+    return items + _commemorative_mint_items(country, mint_names, lang)
+
+
+def coin_words(coins, lang):
+    """The denominations of coin indexes in words: "1 and 2 cent"."""
+    return phrases.denominations([decisions.NOMINALS[c] for c in sorted(coins)], lang)
+
+
+# What the coins of a mint's years carry (pass3/mints.csv), where it is a sign but no letter that tells variants
+# apart: (code, mint, first year of its run) -> sign.
+YEAR_SIGNS = {
+    ('mt', 'pessac', 2008): {'de': 'F in einem Stern', 'en': 'F in a star', 'fr': 'F dans une étoile',
+                             'it': 'F in una stella', 'es': 'F en una estrella', 'nl': 'F in een ster'},
+    ('lu', 'vantaa', 2005): {'de': 'Buchstabe S', 'en': 'letter S', 'fr': 'lettre S', 'it': 'lettera S',
+                             'es': 'letra S', 'nl': 'letter S'},
+}
+SIGN_WORD = {'de': 'Zeichen', 'en': 'mark', 'fr': 'marque', 'it': 'segno', 'es': 'marca', 'nl': 'teken'}
+PART_OF_YEAR = {
+    'de': '{mint} für die Münzen zu {coins}; übrige Nennwerte: {rest}',
+    'en': '{mint} for the {coins} coins; the other denominations: {rest}',
+    'fr': '{mint} pour les pièces de {coins} ; autres valeurs : {rest}',
+    'it': '{mint} per le monete da {coins}; altri tagli: {rest}',
+    'es': '{mint} para las monedas de {coins}; demás valores: {rest}',
+    'nl': '{mint} voor de munten van {coins}; overige waarden: {rest}',
+}
+COMMEMORATIVE_COIN = {'de': '2-Euro-Gedenkmünze', 'en': '2-euro commemorative', 'fr': 'pièce commémorative de 2 euros',
+                      'it': 'moneta commemorativa da 2 euro', 'es': 'moneda conmemorativa de 2 euros',
+                      'nl': 'herdenkingsmunt van 2 euro'}
+UNNAMED_MINT_ITEM = {'german': {'de': 'eine deutsche Prägestätte, die die Quellen nicht nennen',
+                                'en': 'a German mint that the sources do not name',
+                                'fr': 'un atelier allemand que les sources ne nomment pas',
+                                'it': 'una zecca tedesca che le fonti non nominano',
+                                'es': 'una ceca alemana que las fuentes no nombran',
+                                'nl': 'een Duits munthuis dat de bronnen niet noemen'}}
+
+
+def _year_sign(country, first, lang):
+    signs = [sign for (code, _, year), sign in YEAR_SIGNS.items() if code == country.code and year == first]
+    return f', {SIGN_WORD[lang]}{phrases.COLON[lang]}{signs[0][lang]}' if signs else ''
+
+
+def _commemorative_mint_items(country, mint_names, lang):
+    """The commemoratives the facts name a mint for apart from the mint entries, one by one, and those struck by
+    a mint the sources describe without naming it."""
+    items = []
+    for coin in sorted(country.commemoratives, key=lambda coin: (coin.year, coin.coin)):
+        named = [mint for (code, year, title), mint in decisions.COMMEMORATIVE_MINTS.items()
+                 if (code, year) == (country.code, coin.year) and coin.titles['en'].startswith(title)]
+        struck = stamping.commemorative_mints(country, coin)
+        unnamed = decisions.UNNAMED_COMMEMORATIVE_MINTS.get((country.code, coin.year))
+        if named and struck:
+            where = full_mint_name(struck[0], mint_names, lang)
+        elif unnamed and not struck:
+            where = UNNAMED_MINT_ITEM[unnamed][lang]
+        else:
+            continue
+        items.append(f'{coin.year}{phrases.COLON[lang]}{where}, {COMMEMORATIVE_COIN[lang]} '
+                     f'{phrases.quoted(coin.titles[lang], lang)}')
     return items
 
 
@@ -354,7 +441,7 @@ VARIANT_WORDS = {'de': ('Variante', 'Varianten'), 'en': ('variant', 'variants'),
 
 
 def sets_only_variants(country, coinset):
-    return sum(len(model.regular_places(country, year, c)) for c, year in coinset.sets_only)
+    return sum(len(stamping.regular_places(country, year, c)) for c, year in coinset.sets_only)
 
 
 def _sets_only_lines(country, lang):
@@ -364,7 +451,7 @@ def _sets_only_lines(country, lang):
     for coinset in country.coinsets:
         if not coinset.sets_only:
             continue
-        cents = [model.NOMINALS[c] for c in sorted({c for c, _ in coinset.sets_only})]
+        cents = [decisions.NOMINALS[c] for c in sorted({c for c, _ in coinset.sets_only})]
         n = sets_only_variants(country, coinset)
         word = VARIANT_WORDS[lang][0 if n == 1 else 1]
         lines.append(f'- {catalogue_files.coinset_name(coinset, lang)}{phrases.COLON[lang]}'

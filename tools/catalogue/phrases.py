@@ -395,6 +395,15 @@ def mint_sentence(city, org, lang, future):
             'es': f'Fue acuñada en {where}.', 'nl': f'Ze werd geslagen in {where}.'}[lang]
 
 
+# A mint the sources describe without naming it (decisions.UNNAMED_COMMEMORATIVE_MINTS).
+UNNAMED_MINT = {'german': {'de': 'Geprägt wurde sie in einer deutschen Prägestätte, die die Quellen nicht nennen.',
+                           'en': 'It was struck by a German mint that the sources do not name.',
+                           'fr': "Elle a été frappée dans un atelier allemand que les sources ne nomment pas.",
+                           'it': 'È stata coniata in una zecca tedesca che le fonti non nominano.',
+                           'es': 'Fue acuñada en una ceca alemana que las fuentes no nombran.',
+                           'nl': 'Ze werd geslagen in een Duits munthuis dat de bronnen niet noemen.'}}
+
+
 def all_marks_sentence(mints, lang, future):
     """Struck by every mint of a country with mint marks: mints is a list of (mark, city)."""
     places = join_list([f'{city} ({mark})' for mark, city in mints], lang)

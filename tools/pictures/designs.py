@@ -47,6 +47,11 @@ def subjects_of(text: str) -> dict:
     return found
 
 
+# A design text that keeps the subjects of the series before ("The same subjects, now with ...") names only what
+# changed; the other nominals keep the subjects of the series before.
+_SAME = re.compile(r"^the same subjects\b", re.IGNORECASE)
+
+
 def _read() -> dict:
     texts, key = {}, None
     with open(_SOURCE, encoding="utf-8") as source:
@@ -55,8 +60,12 @@ def _read() -> dict:
             if head:
                 key = (head.group(1), int(head.group(2)))
             elif key and line.strip().startswith("en:"):
-                texts[key] = subjects_of(line.strip()[3:].strip())
-    return texts
+                texts[key] = line.strip()[3:].strip()
+    subjects = {}
+    for (code, series), text in sorted(texts.items()):
+        inherited = subjects.get((code, series - 1), {}) if _SAME.match(text) else {}
+        subjects[(code, series)] = {**inherited, **subjects_of(text)}
+    return subjects
 
 
 SUBJECTS = _read()
