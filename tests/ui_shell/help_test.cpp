@@ -39,6 +39,7 @@ TEST(Help, ShippedPagesOfEveryLanguageHoldEveryTopic) {
         const char* lang;
     } pages[] = {{0, "help/Hilfe.html", "de"},  {1, "help/Help.html", "en"},   {2, "help/Help_2.html", "fr"},
                  {4, "help/Help_4.html", "it"}, {5, "help/Help_5.html", "es"}, {6, "help/Help_6.html", "nl"}};
+    QStringList first;
     for (const auto& p : pages) {
         const LanguageGuard language(p.language, 1);
         const QUrl url = helpTopicUrl(2700);
@@ -54,7 +55,10 @@ TEST(Help, ShippedPagesOfEveryLanguageHoldEveryTopic) {
             anchors.append(topic.anchor);
         for (int topic : {2200, 2300, 2400, 2480, 2500, 2600, 2700, 2800, 2900, 6000, 6100, 7000, 8000, 8100, 8200})
             EXPECT_TRUE(anchors.contains(QString::number(topic))) << p.page << " " << topic;
-        EXPECT_EQ(anchors.size(), 15) << p.page;
+        EXPECT_TRUE(anchors.contains(QStringLiteral("keys"))) << p.page;
+        if (first.isEmpty())
+            first = anchors;
+        EXPECT_EQ(anchors, first) << p.page << ": every language has the same topics in the same order";
     }
 }
 
@@ -94,7 +98,7 @@ TEST_F(HelpWindowTest, TopicsShowAtTheirAnchorAndBackAndForwardWalkThem) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->shownAnchor(), QStringLiteral("2480"));
     EXPECT_EQ(chosenTopic(), QStringLiteral("Years table"));
-    EXPECT_EQ(listedTopics().size(), 15);
+    EXPECT_TRUE(listedTopics().contains(QStringLiteral("Keyboard")));
     EXPECT_FALSE(control<QPushButton>("cmdHelpBack")->isEnabled());
 
     auto* contents = control<QListWidget>("lstHelpTopics");
