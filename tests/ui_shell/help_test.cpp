@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,6 +57,10 @@ TEST(Help, ShippedPagesOfEveryLanguageHoldEveryTopic) {
         for (int topic : {2200, 2300, 2400, 2480, 2500, 2600, 2700, 2800, 2900, 6000, 6100, 7000, 8000, 8100, 8200})
             EXPECT_TRUE(anchors.contains(QString::number(topic))) << p.page << " " << topic;
         EXPECT_TRUE(anchors.contains(QStringLiteral("keys"))) << p.page;
+        const QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\""));
+        for (const QRegularExpressionMatch& match : picture.globalMatch(QString::fromUtf8(html)))
+            EXPECT_TRUE(QFile::exists(programPath(QStringLiteral("help/") + match.captured(1))))
+                << p.page << ": " << match.captured(1).toStdString();
         if (first.isEmpty())
             first = anchors;
         EXPECT_EQ(anchors, first) << p.page << ": every language has the same topics in the same order";
