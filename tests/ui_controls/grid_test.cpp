@@ -191,6 +191,16 @@ TEST(Grid, KeysMoveWithinTheBodyAndTypedCharactersArrive) {
     EXPECT_EQ(log.entries.size(), 5);
 }
 
+TEST(Grid, TheCurrentCellIsDescribedWithItsHeadersForScreenReaders) {
+    ShownGrid s(4, 3);
+    s.grid.setText(0, 2, QStringLiteral("Number"));
+    s.grid.setText(2, 0, QStringLiteral(" 2012"));
+    s.grid.setText(2, 2, QStringLiteral("3"));
+    QTest::keyClick(&s.grid, Qt::Key_Down);
+    QTest::keyClick(&s.grid, Qt::Key_Right);
+    EXPECT_EQ(s.grid.accessibleDescription(), QStringLiteral("Number, 2012: 3"));
+}
+
 TEST(Grid, TheBodyScrollsBelowTheFixedRowAndColumn) {
     ShownGrid s(50, 30, QSize(300, 200));
     const QRect header = s.grid.cellRect(0, 1);

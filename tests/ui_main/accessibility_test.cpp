@@ -56,8 +56,9 @@ void collectNameless(QAccessibleInterface* node, QStringList& nameless) {
     const QAccessible::State state = node->state();
     if (state.invisible || state.offscreen)
         return;
-    if (actedOn(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty()) {
-        const QObject* object = node->object();
+    const QObject* object = node->object();
+    const bool table = object && object->inherits("Grid");
+    if ((actedOn(node->role()) || table) && node->text(QAccessible::Name).trimmed().isEmpty()) {
         nameless.append(object ? object->objectName() + QLatin1Char(' ') + QLatin1String(object->metaObject()->className())
                                : QString::number(node->role()));
     }

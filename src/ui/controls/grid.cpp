@@ -376,7 +376,19 @@ void Grid::setCurrentCell(int row, int column) {
     Q_EMIT leavingCell();
     m_currentRow = row;
     m_currentColumn = column;
+    describeCurrentCell();
     viewport()->update();
+}
+
+// A screen reader hears the current cell with the headers of its column and row, e.g. "Number, 2012: 3".
+void Grid::describeCurrentCell() {
+    QStringList headers;
+    if (m_fixedRows > 0 && !text(0, m_currentColumn).trimmed().isEmpty())
+        headers << text(0, m_currentColumn).trimmed();
+    if (m_fixedColumns > 0 && !text(m_currentRow, 0).trimmed().isEmpty())
+        headers << text(m_currentRow, 0).trimmed();
+    const QString value = text(m_currentRow, m_currentColumn).trimmed();
+    setAccessibleDescription(headers.isEmpty() ? value : headers.join(QStringLiteral(", ")) + QStringLiteral(": ") + value);
 }
 
 void Grid::updateMouseCell(const QPoint& position) {

@@ -138,6 +138,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void describeCurrentCell();
     struct Cell {
         QString text;
         QColor background;

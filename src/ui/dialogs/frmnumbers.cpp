@@ -66,6 +66,7 @@ void frmNumbers::initialise(int displayIndex, int coinset, int coinIndex) {
     if (coinIndex >= 8)
         caption += QLatin1Char('(') + c.motiveTitel(language()) + QStringLiteral(") ");
     setWindowTitle(caption + translate(QStringLiteral("FROM")) + QLatin1Char(' ') + country.displayName(language()));
+    m_ui->flxNumbers->setAccessibleName(windowTitle().trimmed());
     m_ui->frameComment->setTitle(translate(QStringLiteral("NOTES")));
     m_ui->cmdOK->setText(translate(QStringLiteral("OK")));
     setUpColumns();

@@ -176,6 +176,7 @@ void DetailsPanel::recaption() {
     tbsCoinDetails->setCaption(4, translate(QStringLiteral("COUNTRY_INFOS_TAB")));
     tbsCoinDetails->setCaption(5, translate(QStringLiteral("NOTES")));
     rtbCountryInfos->setAccessibleName(tbsCoinDetails->caption(4));
+    flxCopies->setAccessibleName(tbsCoinDetails->caption(1));
     rtbCountryNotes->setAccessibleName(tbsCoinDetails->caption(5));
     for (QPushButton* browser : {cmdLargePicture, cmdShowLargeFrontPicture[0], cmdShowLargeFrontPicture[1]})
         browser->setText(translate(QStringLiteral("BROWSER")));

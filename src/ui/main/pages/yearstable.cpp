@@ -72,6 +72,7 @@ void YearsTable::setTitle(QWidget* flag, QLabel* title) {
 void YearsTable::initialiseYearsTable() {
     Data& data = m_session.data;
     flxYears->setVisible(false);
+    flxYears->setAccessibleName(translate(QStringLiteral("YEARS_LIST")));
     m_editor->cancel();
     flxYears->setRedraw(false);
     flxYears->setRows(1);
