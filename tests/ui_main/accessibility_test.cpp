@@ -221,4 +221,22 @@ TEST_F(AccessibleMainWindow, OnANominalPageTheKeyboardSelectsCountsAndOpensACoin
     EXPECT_EQ(main->pageState().selectedCoin, 7);
 }
 
+TEST_F(AccessibleMainWindow, EscapeFromTheSearchGivesTheFocusBackSoThatCtrlZUndoesTheLastCount) {
+    session->data.setProfessional(false);
+    main->notifier().settingsChanged();
+    main->activateWindow();
+    selectTab(main->tabModel().countryTab(0));
+    auto* coins = find<QWidget>("fraCoins");
+    coins->setFocus();
+    QTest::keyClick(coins, Qt::Key_Plus);
+    find<QAction>("actFind")->trigger();
+    QTest::keyClicks(find<QLineEdit>("txtSearch"), QStringLiteral("malta"));
+    QTest::keyClick(find<QLineEdit>("txtSearch"), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), coins);
+    const int selected = main->pageState().selectedCoin;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(session->data.countryCoinSet(0)->coinset(0).coin(selected).number(), 0) << "the count is undone";
+    EXPECT_TRUE(find<QLineEdit>("txtSearch")->text().isEmpty()) << "and the search stays closed";
+}
+
 } // namespace

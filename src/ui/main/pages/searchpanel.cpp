@@ -9,6 +9,7 @@
 #include "ui/main/pages/pagestate.h"
 #include "ui/main/tabmodel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -72,6 +73,10 @@ SearchPanel::SearchPanel(Data& data, const PageState& state, ChangeNotifier& not
     for (QWidget* keys : std::initializer_list<QWidget*>{txtSearch, lstSearchResults})
         keys->installEventFilter(this);
     connect(txtSearch, &QLineEdit::textChanged, this, &SearchPanel::queryChanged);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        if (now == txtSearch && before != lstSearchResults)
+            m_focusBefore = before;
+    });
     connect(cboSearchFilter, &QComboBox::currentIndexChanged, this, &SearchPanel::queryChanged);
     connect(lstSearchResults, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { openResult(lstSearchResults->indexOfTopLevelItem(item)); });
@@ -229,6 +234,10 @@ bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Escape:
         txtSearch->clear();
         returnToPreviousPage();
+        if (m_focusBefore && m_focusBefore->isVisible())
+            m_focusBefore->setFocus(Qt::OtherFocusReason);
+        else
+            txtSearch->clearFocus();
         return true;
     case Qt::Key_Down:
         if (watched != txtSearch || !shown())

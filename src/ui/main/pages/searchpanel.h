@@ -62,6 +62,9 @@ private:
     const PageState& m_state;
     QStackedWidget* m_pages;
     QPointer<QWidget> m_previousPage;
+    // The control that had the focus before the search field: Esc gives it back, so that the keys (Ctrl+Z
+    // among them) act on the page again and not on the field.
+    QPointer<QWidget> m_focusBefore;
     CoinSearch m_search;
     bool m_stale = true;
     std::vector<SearchHit> m_hits;
