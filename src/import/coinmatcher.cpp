@@ -93,9 +93,8 @@ CoinMatcher::CoinMatcher(const Data& data) : m_data(data) {
         const countryCoinSet* country = data.existingCountry(i);
         if (!country)
             continue;
-        m_countries.insert(foldedKey(country->countryCode()), i);
         for (const int l : shippedLanguages())
-            for (const QString& name : {country->name(l), country->displayName(l), country->shortDisplayName(l)})
+            for (const QString& name : {country->countryCode(), country->name(l), country->displayName(l), country->shortDisplayName(l)})
                 if (!foldedKey(name).isEmpty() && !m_countries.contains(foldedKey(name)))
                     m_countries.insert(foldedKey(name), i);
         for (int k = 0; k < country->getNumberOfCoinSets(); ++k)
@@ -120,6 +119,8 @@ const coin& CoinMatcher::coinOf(const CoinTarget& t) const { return *setOf(t).ex
 
 int CoinMatcher::countryOf(const ImportRow& row) const {
     for (const QString& text : {row.country, row.issuer}) {
+        if (foldedKey(text).isEmpty())
+            continue;
         if (const auto found = m_countries.constFind(foldedKey(text)); found != m_countries.constEnd())
             return *found;
         const QString before = text.section(QRegularExpression(QStringLiteral("[,(]")), 0, 0);
