@@ -37,6 +37,7 @@ frmImport::frmImport(const Data& data, QWidget* parent)
     : QDialog(parent), m_data(data), m_ui(std::make_unique<Ui::frmImport>()), m_model(new ImportRowsModel(this)),
       m_filter(new ImportRowsFilter(this)) {
     m_ui->setupUi(this);
+    setProperty("helpTopic", 8300);
     m_filter->setSourceModel(m_model);
     m_ui->tblRows->setModel(m_filter);
     m_ui->tblRows->verticalHeader()->hide();
