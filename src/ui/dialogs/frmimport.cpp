@@ -41,7 +41,13 @@ frmImport::frmImport(const Data& data, QWidget* parent)
     m_filter->setSourceModel(m_model);
     m_ui->tblRows->setModel(m_filter);
     m_ui->tblRows->verticalHeader()->hide();
-    m_ui->tblRows->horizontalHeader()->setStretchLastSection(true);
+    m_ui->tblRows->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // What the file says and the coin share the width; the short columns fit their texts.
+    QHeaderView* columns = m_ui->tblRows->horizontalHeader();
+    for (const int column : {ImportRowsModel::LineColumn, ImportRowsModel::StateColumn, ImportRowsModel::CountColumn})
+        columns->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(ImportRowsModel::RowColumn, QHeaderView::Stretch);
+    columns->setSectionResizeMode(ImportRowsModel::CoinColumn, QHeaderView::Stretch);
     buildMapping();
     caption();
     m_ui->grpMapping->hide();
@@ -124,7 +130,6 @@ void frmImport::showSource(const ImportSource& source) {
     }
     m_ui->lblFormat->setText(source.error.isEmpty() ? t("IMPORT_RECOGNISED").arg(formatName(source.format)) : source.error);
     m_model->setPlan(source.error.isEmpty() ? ImportPlan(m_data, source) : ImportPlan());
-    m_ui->tblRows->resizeColumnsToContents();
     refreshSummary();
 }
 
