@@ -4,6 +4,9 @@
 #include "import/csvtable.h"
 #include "import/headernames.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 ImportFormat formatOf(const QStringList& header) {
@@ -18,13 +21,23 @@ ImportFormat formatOf(const QStringList& header) {
     return ImportFormat::MappedCsv;
 }
 
-// The columns of a known layout, each found by its header.
+// The columns of a table: of a known layout each found by its header, of another as the collector mapped them.
 struct KnownColumns {
     explicit KnownColumns(const QStringList& header) {
         for (int c = 0; c < int(std::size(at)); ++c)
             at[c] = findColumn(header, Column(c));
         if (at[int(Column::Nominal)] < 0)
             at[int(Column::Nominal)] = at[int(Column::Denomination)];
+    }
+    explicit KnownColumns(const ColumnMapping& m) {
+        std::fill(std::begin(at), std::end(at), -1);
+        const std::pair<Column, MappedField> fields[] = {
+            {Column::Country, MappedField::Country}, {Column::Nominal, MappedField::Nominal},
+            {Column::Title, MappedField::Title},     {Column::Year, MappedField::Year},
+            {Column::Mint, MappedField::Mint},       {Column::Count, MappedField::Count},
+            {Column::Value, MappedField::Value},     {Column::Comment, MappedField::Comment}};
+        for (const auto& [column, field] : fields)
+            at[int(column)] = m[field];
     }
     int operator[](Column c) const { return at[int(c)]; }
     int at[int(Column::CoinbrookCoin) + 1];
@@ -76,21 +89,6 @@ ImportRow ownRow(const CsvTable& table, qsizetype r) {
     return row;
 }
 
-ImportRow mappedRow(const CsvTable& table, qsizetype r, const ColumnMapping& m) {
-    auto field = [&](MappedField f) { return table.field(r, m[f]); };
-    ImportRow row;
-    row.line = table.lines[r];
-    row.country = field(MappedField::Country);
-    row.nominal = field(MappedField::Nominal);
-    row.title = field(MappedField::Title);
-    row.year = field(MappedField::Year);
-    row.mint = field(MappedField::Mint);
-    row.count = field(MappedField::Count);
-    row.value = field(MappedField::Value);
-    row.comment = field(MappedField::Comment);
-    return row;
-}
-
 } // namespace
 
 bool isCommemorativeSetName(const QString& text) {
@@ -119,16 +117,14 @@ ImportSource rowsOfTable(const CsvTable& table, const ColumnMapping& mapping) {
     ImportSource source;
     source.header = table.header;
     source.format = formatOf(table.header);
-    const KnownColumns known(table.header);
     const ColumnMapping mapped = mapping.isUsable() ? mapping : guessedMapping(table.header);
+    const KnownColumns columns = source.format == ImportFormat::MappedCsv ? KnownColumns(mapped) : KnownColumns(table.header);
     if (source.format == ImportFormat::MappedCsv && !mapped.isUsable()) {
         source.error = translate(QStringLiteral("IMPORT_NEEDS_MAPPING"));
         return source;
     }
     source.rows.reserve(table.rows.size());
     for (qsizetype r = 0; r < table.rows.size(); ++r)
-        source.rows.append(source.format == ImportFormat::Coinbrook   ? ownRow(table, r)
-                           : source.format == ImportFormat::MappedCsv ? mappedRow(table, r, mapped)
-                                                                       : knownRow(table, r, known));
+        source.rows.append(source.format == ImportFormat::Coinbrook ? ownRow(table, r) : knownRow(table, r, columns));
     return source;
 }
