@@ -70,14 +70,6 @@ bool anyStampPlaceExists(const coin& theCoin, int y) {
     return false;
 }
 
-// Whether a mint as a row writes it is stamping place s of year y, in one of the languages.
-bool isMint(const coinset& set, int s, int y, const QSet<QString>& keys) {
-    for (const int l : shippedLanguages())
-        if (mintKeys(set.getStampPlace(s, y, l)).intersects(keys) || mintKeys(set.getShortStampPlace(s, y, l)).intersects(keys))
-            return true;
-    return false;
-}
-
 } // namespace
 
 QVector<int> shippedLanguages() {
@@ -103,9 +95,10 @@ CoinMatcher::CoinMatcher(const Data& data) : m_data(data) {
                     Commemorative entry{{i, k, c, 0, 0}, {}, {}, {}};
                     for (const int l : shippedLanguages()) {
                         entry.longKeys << foldedKey(each->motiveTitelLong(l));
-                        entry.longTitles += searchWords(each->motiveTitelLong(l));
-                        entry.shortTitles += searchWords(each->motiveTitel(l)) + QLatin1Char('|');
+                        entry.longWords += wordsOf(each->motiveTitelLong(l));
+                        entry.shortWords << wordsOf(each->motiveTitel(l));
                     }
+                    m_commemorativeIndex.emplace(std::make_tuple(i, k, c), int(m_commemoratives.size()));
                     m_commemoratives.push_back(entry);
                 }
     }
@@ -118,16 +111,20 @@ const coinset& CoinMatcher::setOf(const CoinTarget& t) const {
 const coin& CoinMatcher::coinOf(const CoinTarget& t) const { return *setOf(t).existingCoin(t.coin); }
 
 int CoinMatcher::countryOf(const ImportRow& row) const {
-    for (const QString& text : {row.country, row.issuer}) {
-        if (foldedKey(text).isEmpty())
-            continue;
-        if (const auto found = m_countries.constFind(foldedKey(text)); found != m_countries.constEnd())
-            return *found;
-        const QString before = text.section(QRegularExpression(QStringLiteral("[,(]")), 0, 0);
-        if (const auto found = m_countries.constFind(foldedKey(before)); !before.isEmpty() && found != m_countries.constEnd())
-            return *found;
-    }
-    return -1;
+    const int country = countryNamed(row.country);
+    return country >= 0 ? country : countryNamed(row.issuer);
+}
+
+// A file names its countries the same way row after row: each text is folded and looked up once.
+int CoinMatcher::countryNamed(const QString& text) const {
+    if (const auto known = m_countryTexts.constFind(text); known != m_countryTexts.constEnd())
+        return *known;
+    int country = foldedKey(text).isEmpty() ? -1 : m_countries.value(foldedKey(text), -1);
+    const QString before = text.section(QRegularExpression(QStringLiteral("[,(]")), 0, 0);
+    if (country < 0 && !foldedKey(before).isEmpty())
+        country = m_countries.value(foldedKey(before), -1);
+    m_countryTexts.insert(text, country);
+    return country;
 }
 
 RowMatch CoinMatcher::match(const ImportRow& row) const {
@@ -241,24 +238,33 @@ QVector<CoinTarget> CoinMatcher::commemoratives(int country, int year) const {
 // The coins whose short title, in one of the languages, stands whole in the row's title, or whose long titles hold
 // every word of the row's title that is not a nominal or a number.
 QVector<CoinTarget> CoinMatcher::byTitle(const QVector<CoinTarget>& coins, const QString& title) const {
-    const auto entryOf = [&](const CoinTarget& t) {
-        return std::find_if(m_commemoratives.begin(), m_commemoratives.end(), [&](const Commemorative& c) {
-            return c.where.country == t.country && c.where.coinset == t.coinset && c.where.coin == t.coin;
-        });
-    };
     const QString whole = foldedKey(title);
-    const QVector<CoinTarget> exact = filtered(coins, [&](const CoinTarget& t) { return entryOf(t)->longKeys.contains(whole); });
+    const QVector<CoinTarget> exact = filtered(coins, [&](const CoinTarget& t) { return commemorativeAt(t).longKeys.contains(whole); });
     if (!exact.isEmpty())
         return exact;
     const QSet<QString> all = wordsOf(title);
     const QSet<QString> naming = titleWords(title);
     return filtered(coins, [&](const CoinTarget& t) {
-        const auto entry = entryOf(t);
-        for (const QString& language : entry->shortTitles.split(QLatin1Char('|'), Qt::SkipEmptyParts))
-            if (const QSet<QString> words = wordsOf(language); !words.isEmpty() && all.contains(words))
+        const Commemorative& entry = commemorativeAt(t);
+        for (const QSet<QString>& words : entry.shortWords)
+            if (!words.isEmpty() && all.contains(words))
                 return true;
-        return !naming.isEmpty() && wordsOf(entry->longTitles).contains(naming);
+        return !naming.isEmpty() && entry.longWords.contains(naming);
     });
+}
+
+const CoinMatcher::Commemorative& CoinMatcher::commemorativeAt(const CoinTarget& t) const {
+    return m_commemoratives[size_t(m_commemorativeIndex.at({t.country, t.coinset, t.coin}))];
+}
+
+const QSet<QString>& CoinMatcher::mintNames(const CoinTarget& t, int y, int s) const {
+    const auto key = std::make_tuple(t.country, t.coinset, y, s);
+    if (const auto known = m_mintNames.find(key); known != m_mintNames.end())
+        return known->second;
+    QSet<QString> names;
+    for (const int l : shippedLanguages())
+        names += mintKeys(setOf(t).getStampPlace(s, y, l)) + mintKeys(setOf(t).getShortStampPlace(s, y, l));
+    return m_mintNames.emplace(key, std::move(names)).first->second;
 }
 
 QVector<CoinTarget> CoinMatcher::byCoinset(const QVector<CoinTarget>& coins, const ImportRow& row) const {
@@ -295,7 +301,7 @@ QVector<CoinTarget> CoinMatcher::placed(const QVector<CoinTarget>& coins, const 
         QVector<int> places;
         for (int y = t.year > 0 ? t.year : 1; y <= (t.year > 0 ? t.year : set.numberOfYears()); ++y)
             for (int s = 1; s <= theCoin.numberOfStampPlaces(); ++s)
-                if (theCoin.exists(y, s) && (keys.isEmpty() || isMint(set, s, y, keys)) && !places.contains(s))
+                if (theCoin.exists(y, s) && (keys.isEmpty() || mintNames(t, y, s).intersects(keys)) && !places.contains(s))
                     places << s;
         if (!keys.isEmpty() && places.isEmpty())
             continue;

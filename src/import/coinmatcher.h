@@ -3,9 +3,12 @@
 #include "import/importrow.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVector>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 class Data;
@@ -52,11 +55,12 @@ public:
 private:
     struct Commemorative {
         CoinTarget where;
-        QString longTitles; // folded words of the long titles in every shipped language
-        QString shortTitles; // folded words of the short titles, each language's between "|"
-        QStringList longKeys; // the long titles folded as whole texts
+        QSet<QString> longWords;             // the words of the long titles in every shipped language
+        QVector<QSet<QString>> shortWords;   // the words of each language's short title
+        QStringList longKeys;                // the long titles folded as whole texts
     };
     int countryOf(const ImportRow& row) const;
+    int countryNamed(const QString& text) const;
     RowMatch matchCoin(const ImportRow& row, int country, const YearText& year) const;
     QVector<CoinTarget> regularCoins(int country, int cents, int year) const;
     QVector<CoinTarget> commemoratives(int country, int year) const;
@@ -69,9 +73,16 @@ private:
     const coinset& setOf(const CoinTarget& target) const;
     const coin& coinOf(const CoinTarget& target) const;
 
+    const Commemorative& commemorativeAt(const CoinTarget& target) const;
+    // The forms of the name of stamping place s of year y of the target's coin set in every language, read once.
+    const QSet<QString>& mintNames(const CoinTarget& target, int y, int s) const;
+
     const Data& m_data;
     QHash<QString, int> m_countries; // folded names and codes
     std::vector<Commemorative> m_commemoratives;
+    std::map<std::tuple<int, int, int>, int> m_commemorativeIndex; // country, coin set, coin
+    mutable std::map<std::tuple<int, int, int, int>, QSet<QString>> m_mintNames; // country, coin set, year, place
+    mutable QHash<QString, int> m_countryTexts; // the texts rows named countries by, as found
 };
 
 // The shipped interface languages (0, 1, 2, 4, 5, 6).
