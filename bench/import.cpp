@@ -2,6 +2,7 @@
 // and commemoratives, in English, with their quantities) and prints:
 //   reading and matching the file against the catalogue (target < 500 ms);
 //   opening the import window on it, until its table is shown (target < 1000 ms);
+//   the import itself as one undo step into the shown main window, with its overview and icons following (no target);
 //   the process's peak memory (target < 200 MB).
 // Run it from a Release build: bench_import.
 
@@ -11,6 +12,8 @@
 #include "import/importplan.h"
 #include "model/data.h"
 #include "ui/dialogs/frmimport.h"
+#include "ui/main/coincounter.h"
+#include "ui/main/frmmain.h"
 #include "ui/shell/session.h"
 
 #include <QApplication>
@@ -80,6 +83,14 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
     }, 5);
     print(out, "import window on 10,000 rows", window, 1000);
+    frmMain main(session);
+    showMainWindow(main);
+    const ImportPlan plan(session.data, readImportFile(path));
+    const Figures step = time([&](int) {
+        main.counter().importCounts(plan.changes(session.data, ImportMode::Add), ImportMode::Add, QStringLiteral("bench"));
+    }, 3);
+    out << QStringLiteral("import step, %1 coins").arg(plan.changes(session.data, ImportMode::Add).size()).leftJustified(32)
+        << " median " << QString::number(step.median, 'f', 1) << " ms   (no target)\n";
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     out << QStringLiteral("peak memory").leftJustified(32) << " " << QString::number(usage.ru_maxrss / 1024.0, 'f', 1)
