@@ -84,6 +84,41 @@ TEST_F(ImportFixtures, ReplacingLeavesOnlyWhatTheFileHolds) {
         << "and does not add to the counts of the first import";
 }
 
+// Profi mode: a row with its mint goes to its cell; one without a mint of a year that has several, or without a
+// year, to the coin's cell of unknown year and mint; a mint of a year with one mint needs no naming.
+TEST_F(ImportFixtures, ProfiModeCountsLandPerYearAndMint) {
+    clearCollection(true);
+    ImportSource source;
+    source.format = ImportFormat::MappedCsv;
+    for (const char* mint : {"D", "", "Munich"}) {
+        ImportRow row;
+        row.country = QStringLiteral("Germany");
+        row.nominal = QStringLiteral("1 Euro");
+        row.year = QStringLiteral("2002");
+        row.mint = QString::fromLatin1(mint);
+        source.rows << row;
+    }
+    ImportRow noYear = source.rows[1];
+    noYear.year.clear();
+    ImportRow finland;
+    finland.country = QStringLiteral("FI");
+    finland.nominal = QStringLiteral("0.50");
+    finland.year = QStringLiteral("2010");
+    source.rows << noYear << finland;
+    const ImportPlan plan(data(), source);
+    EXPECT_EQ(plan.summary().matched, 5);
+    applyImport(data(), plan.changes(data(), ImportMode::Add), ImportMode::Add);
+    const int germany = country(QStringLiteral("Germany"));
+    const coin& oneEuro = data().countryCoinSetDirect(germany).coinset(0).coin(6);
+    const int y = data().countryCoinSetDirect(germany).coinset(0).getYearIndex(2002);
+    EXPECT_EQ(oneEuro.numbers(y, 2), 2) << "D (Munich), by mark and by name";
+    EXPECT_EQ(oneEuro.numbers(0, 0), 2) << "no mint among five, and no year";
+    EXPECT_EQ(oneEuro.number(), 4);
+    const CoinTarget* vantaa = plan.rows()[4].target();
+    ASSERT_NE(vantaa, nullptr);
+    EXPECT_GT(vantaa->place, 0);
+}
+
 TEST_F(ImportFixtures, AnAmbiguousRowCountsOnlyOnceTheCollectorPicks) {
     clearCollection(false);
     ImportPlan plan = planOf(fixture("numista_en.csv"));
