@@ -2,6 +2,7 @@
 #   - nothing outside ui/ and app/ includes a header from ui/
 #   - nothing in model/ includes a header from files/
 #   - nothing in core/ includes model/, files/, stats/ or reports/
+#   - nothing below import/ (core, model, files, stats, reports) includes import/
 # A breach stops the configuration with the file and the include that breaks the rule.
 
 function(coinbrook_forbid_includes root folders pattern why)
@@ -20,9 +21,10 @@ function(coinbrook_forbid_includes root folders pattern why)
 endfunction()
 
 function(coinbrook_check_layers root)
-  coinbrook_forbid_includes(${root} "core;model;files;stats;reports" "ui/" "only ui/ and app/ may include ui/")
+  coinbrook_forbid_includes(${root} "core;model;files;stats;reports;import" "ui/" "only ui/ and app/ may include ui/")
   coinbrook_forbid_includes(${root} "model" "files/" "the model does not include the file layer")
-  coinbrook_forbid_includes(${root} "core" "(model|files|stats|reports)/" "core is the lowest layer")
+  coinbrook_forbid_includes(${root} "core" "(model|files|stats|reports|import)/" "core is the lowest layer")
+  coinbrook_forbid_includes(${root} "model;files;stats;reports" "import/" "only ui/ and app/ use the import")
 endfunction()
 
 # Script mode, for the tests: cmake -DROOT=<a src folder> -P layers.cmake

@@ -1,8 +1,9 @@
 // coinbrook-report: loads the catalogue and the translations of a program folder and one collection file, and
-// writes one report to a file or to standard output. Options that are not given keep the collection's own report
+// writes one report to a file or to standard output, or imports the counts of another program's file into it. Options that are not given keep the collection's own report
 // settings. A file that is missing or broken, or a report that is not offered in the style asked for, ends the
 // program with status 2 and one line on standard error.
 
+#include "app/reportimport.h"
 #include "core/clock.h"
 #include "core/language.h"
 #include "core/programpaths.h"
@@ -81,6 +82,14 @@ struct Options {
     QCommandLineOption noDate{QStringLiteral("no-date"), QStringLiteral("Show no date.")};
     QCommandLineOption noContact{QStringLiteral("no-contact"), QStringLiteral("Show no contact text.")};
     QCommandLineOption noEmail{QStringLiteral("no-email"), QStringLiteral("The contact text is plain text, not a mail link.")};
+    QCommandLineOption import{QStringLiteral("import"),
+                              QStringLiteral("Import the counts of this file (Coinbrook's CSV, Numista CSV or XLSX, OpenNumismat, Tellico, any CSV with a header) into the collection."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption replace{QStringLiteral("replace"), QStringLiteral("The import replaces the collection's counts instead of adding to them.")};
+    QCommandLineOption dryRun{QStringLiteral("dry-run"), QStringLiteral("Show what the import would do; change nothing.")};
+    QCommandLineOption columns{QStringLiteral("columns"),
+                               QStringLiteral("The columns of a table the import does not know, e.g. \"country=Land;nominal=Wert;year=Jahr;count=Anzahl\"."),
+                               QStringLiteral("MAPPING")};
     QCommandLineOption output{QStringLiteral("output"), QStringLiteral("Write the report to this file (default: standard output)."),
                               QStringLiteral("FILE")};
 
@@ -88,6 +97,7 @@ struct Options {
         parser.addOptions({collection, programDir, type, style, restrict, numbers, date, contact, email, lists, language,
                            locale, today, output});
         parser.addOptions({noRestrict, noNumbers, noDate, noContact, noEmail});
+        parser.addOptions({import, replace, dryRun, columns});
     }
 };
 
@@ -241,10 +251,18 @@ int run(const QCommandLineParser& parser, const Options& o) {
     applyEnvironment(parser, o);
     Data data;
     WarningsOnly observer;
+    if (parser.isSet(o.import) && endsCutOff(parser.value(o.collection)))
+        throw Refusal{QStringLiteral("the collection file was cut off; restore a backup before importing into it")};
     if (endsCutOff(parser.value(o.collection)))
         observer.inform(QStringLiteral("Warning"),
                         QStringLiteral("the collection file was cut off; the report shows what it holds up to the cut"));
     openCollection(data, parser.value(o.collection), observer);
+    if (parser.isSet(o.import)) {
+        if (parser.isSet(o.language))
+            applyLanguage(parser.value(o.language));
+        return runImport(data, {parser.value(o.import), parser.value(o.collection), parser.value(o.columns),
+                                parser.isSet(o.replace), parser.isSet(o.dryRun)}, observer);
+    }
     if (parser.value(o.type) == QLatin1String("csv")) {
         writeTable(data, parser, o);
         return 0;

@@ -32,11 +32,11 @@ QString coinsetTitle(const coinset& set, const coin& each, int l) {
 
 QString coinTitle(const coin& each, int l) { return each.isCommemorativeCoin() ? each.motiveTitelLong(l) : each.name(); }
 
-// The cells of a coin that get a row: the unknown cell alone in Standard mode; in Profi mode every visible variant,
+// The cells of a coin that get a row: the unknown cell alone in Standard mode (of a coin the series has); in Profi mode every visible variant,
 // and the unknown cell when it holds copies or the coin has a comment (which that row carries).
 template <typename Visit> void forEachRowCell(const coin& each, bool profi, Visit visit) {
     if (!profi) {
-        if (each.isVisible(0, 0))
+        if (each.isVisible(0, 0) && each.existsAtAll())
             visit(0, 0);
         return;
     }

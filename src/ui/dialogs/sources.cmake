@@ -12,6 +12,8 @@ set(sources
   frmnumbers.ui
   frmhtmloptions.cpp
   frmhtmloptions.ui
+  frmimport.cpp
+  frmimport.ui
   frmnominalvalue.cpp
   frmnominalvalue.ui
   frmoptions.cpp
@@ -19,4 +21,5 @@ set(sources
   frmrestore.cpp
   frmuser.cpp
   frmuser.ui
+  importrowsmodel.cpp
 )

@@ -2,6 +2,7 @@
 
 #include "model/data.h"
 #include "ui/main/changenotifier.h"
+#include "ui/main/importcommand.h"
 
 #include <QUndoStack>
 
@@ -133,4 +134,10 @@ void CoinCounter::countByButton(int displayIndex, int coinset, int coinIndex, bo
         plusStandard(displayIndex, coinset, coinIndex, countStep(modifiers));
     else
         minusStandard(displayIndex, coinset, coinIndex, countStep(modifiers));
+}
+
+void CoinCounter::importCounts(std::vector<CoinImport> changes, ImportMode mode, const QString& text) {
+    if (m_readOnlyTold)
+        return m_readOnlyTold();
+    m_undo->push(new ImportCommand(m_data, m_notifier, std::move(changes), mode, text));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import/importplan.h"
+
 #include <QObject>
 #include <functional>
 
@@ -32,6 +34,9 @@ public:
     void countByButton(int displayIndex, int coinset, int coinIndex, bool plus, Qt::KeyboardModifiers modifiers);
     using CopiesEditor = std::function<void(int displayIndex, int coinset, int coinIndex)>;
     void setCopiesEditor(CopiesEditor editor) { m_copiesEditor = std::move(editor); }
+
+    // An import: every coin it changes in one step of the undo stack, named `text`.
+    void importCounts(std::vector<CoinImport> changes, ImportMode mode, const QString& text);
 
     QUndoStack& undoStack() { return *m_undo; }
 

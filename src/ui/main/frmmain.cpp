@@ -74,6 +74,7 @@ frmMain::frmMain(Session& session, QWidget* parent)
     m_allCoins->setImageList(&m_imlEurope);
     setUpKeys();
     setUpSearchAndCharts();
+    setUpImport();
 }
 
 frmMain::~frmMain() = default;

@@ -128,6 +128,11 @@ private:
     void captionUndoActions();
     // Ctrl+F into the search field, and the charts window: keys and entries of the window's context menu.
     void setUpSearchAndCharts();
+    // The import window from the intro page's button and Ctrl+I (an entry of the window's context menu); on Import
+    // a backup of the collection file is kept, then the counts change in one undoable step.
+    void setUpImport();
+    void captionImport();
+    void showImport();
     void captionSearchAndCharts();
     void showCharts();
     // Ctrl+Tab: the next outer tab, after the last the first.
@@ -149,6 +154,7 @@ private:
     QAction* m_redo = nullptr;
     QAction* m_find = nullptr;
     QAction* m_showCharts = nullptr;
+    QAction* m_import = nullptr;
     ImageList m_imlFlags;
     ImageList m_imlEurope;
     TrackerSnapshot m_initialSnapshot;

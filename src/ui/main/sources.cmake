@@ -8,8 +8,10 @@ set(sources
   frmmainload.cpp
   frmmainoptions.cpp
   frmmainsave.cpp
+  frmmainimport.cpp
   frmmainsearch.cpp
   frmsplash.cpp
+  importcommand.cpp
   mainlayout.cpp
   tabicons.cpp
   tabmodel.cpp

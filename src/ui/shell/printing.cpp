@@ -53,6 +53,13 @@ QString saveFileName(QWidget* parent, const QString& caption, const QString& sug
     return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
 }
 
+QString openFileName(QWidget* parent, const QString& caption, const QString& filter) {
+    g_shown.append(QStringLiteral("open"));
+    if (g_fileNames.testMode())
+        return g_fileNames.next().value_or(QString());
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
 void queuePrinterAnswer(PrinterAnswer answer) { g_printerAnswers.queue(std::move(answer)); }
 
 void queueFileName(const QString& path) { g_fileNames.queue(path); }

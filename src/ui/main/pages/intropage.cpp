@@ -33,7 +33,7 @@ IntroPage::IntroPage(Data& data, ChangeNotifier& notifier, QWidget* parent)
       lblMapCopyright(named(new QLabel(picMap), "lblMapCopyright")),
       rtbContent(new RichTextBox(QStringLiteral("rtbContent"), this)), cmdOptions(button("cmdOptions", this)),
       cmdSave(button("cmdSave", this)), cmdCancel(button("cmdCancel", this)),
-      cmdGeneralNotes(button("cmdGeneralNotes", this)),
+      cmdGeneralNotes(button("cmdGeneralNotes", this)), cmdImport(button("cmdImport", this)),
       rtbGeneralNotes(new RichTextBox(QStringLiteral("rtbGeneralNotes"), this)), fraOverviewIntro(buildOverviewBox()),
       fraOverviewToday(buildTodayBox()) {
     setObjectName(QStringLiteral("fraIntro"));
@@ -48,6 +48,7 @@ IntroPage::IntroPage(Data& data, ChangeNotifier& notifier, QWidget* parent)
     connect(cmdSave, &QPushButton::clicked, this, &IntroPage::saveClicked);
     connect(cmdCancel, &QPushButton::clicked, this, &IntroPage::cancelClicked);
     connect(cmdOptions, &QPushButton::clicked, this, &IntroPage::optionsClicked);
+    connect(cmdImport, &QPushButton::clicked, this, &IntroPage::importClicked);
     connect(&notifier, &ChangeNotifier::languageChanged, this, &IntroPage::changeLanguage);
     connect(&notifier, &ChangeNotifier::coinCountChanged, this, &IntroPage::refreshOverview);
     // The title, four content buttons and, from the bottom, save and cancel, the overview, settings and notes
@@ -199,7 +200,8 @@ void IntroPage::layOut() {
     const QRect page = rect();
     fraContent->setGeometry(8, 8, page.width() - 16, kTitleHeight);
     const int below = fraContent->geometry().bottom() + 9;
-    const mainLayout::IntroColumn column = mainLayout::introColumn(page, below, int(cmdContent.size()));
+    // The import button stands below the content buttons, as one more of them.
+    const mainLayout::IntroColumn column = mainLayout::introColumn(page, below, int(cmdContent.size()) + 1);
     cmdSave->setGeometry(column.cmdSave);
     cmdCancel->setGeometry(column.cmdCancel);
     cmdOptions->setGeometry(column.cmdOptions);
@@ -208,6 +210,7 @@ void IntroPage::layOut() {
     fraOverviewToday->setGeometry(column.fraOverviewToday);
     for (int i = 0; i < cmdContent.size(); ++i)
         cmdContent[i]->setGeometry(column.cmdContent[i]);
+    cmdImport->setGeometry(column.cmdContent.last());
     const bool roomChanged = m_todayFits != column.todayFits;
     m_todayFits = column.todayFits;
     const QRect space(8, below, column.left() - 16, page.height() - below - 8);
@@ -246,6 +249,7 @@ void IntroPage::changeLanguage() {
     cmdSave->setText(translate(QStringLiteral("SAVE")));
     cmdOptions->setText(translate(QStringLiteral("SETTINGS")));
     cmdGeneralNotes->setText(translate(QStringLiteral("NOTES")));
+    cmdImport->setText(translate(QStringLiteral("IMPORT_BUTTON")));
     captionContentButtons();
     lblContent->setText(contentCaption());
     refreshOverview();

@@ -56,6 +56,7 @@ Q_SIGNALS:
     void saveClicked();
     void cancelClicked();
     void optionsClicked();
+    void importClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -100,6 +101,7 @@ private:
     QPushButton* cmdSave;
     QPushButton* cmdCancel;
     QPushButton* cmdGeneralNotes;
+    QPushButton* cmdImport;
     RichTextBox* rtbGeneralNotes;
     QFrame* fraOverviewIntro;
     QLabel* lblOverviewIntro;

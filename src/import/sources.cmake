@@ -1,0 +1,12 @@
+set(sources
+  coinmatcher.cpp
+  csvtable.cpp
+  headernames.cpp
+  importfile.cpp
+  importplan.cpp
+  importrow.cpp
+  opennumismat.cpp
+  rowtexts.cpp
+  tablerows.cpp
+  zipimport.cpp
+)
