@@ -4,7 +4,9 @@ set(sources
   backups.cpp
   cataloguefiles.cpp
   cataloguereader.cpp
+  collectionbaseline.cpp
   collectionfolder.cpp
+  collectionmerge.cpp
   collectionreader.cpp
   collectionsettings.cpp
   collectionwriter.cpp
