@@ -1,11 +1,15 @@
 #include "files/collectionmerge.h"
 
 #include "core/language.h"
+#include "files/backups.h"
+#include "files/collectionfolder.h"
 #include "files/collectionwriter.h"
 #include "files/opencollection.h"
 #include "files/quietload.h"
 #include "files/recoveryfile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 
@@ -27,7 +31,7 @@ template <typename T, typename Same> Side changedBy(const T& loaded, const T& mi
 
 bool equal(const auto& a, const auto& b) { return a == b; }
 
-QString valueText(double value) { return QLocale().toString(value, 'f', 2); }
+QString valueText(double value) { return interfaceLocale().toString(value, 'f', 2); }
 QString hiddenText(bool hidden) {
     return translate(hidden ? QStringLiteral("MERGE_HIDDEN") : QStringLiteral("MERGE_SHOWN"));
 }
@@ -159,4 +163,33 @@ std::vector<MergeConflict> mergeFromFile(const CollectionBaseline& loaded, Data&
     readTheirs(theirs, path);
     theirsBaseline = CollectionBaseline(theirs, path);
     return mergeCollection(loaded, mine, theirs);
+}
+
+QStringList conflictCopies(const QString& collectionPath) {
+    const QFileInfo collection(collectionPath);
+    QStringList copies;
+    for (const QFileInfo& file : collection.dir().entryInfoList(QDir::Files, QDir::Time | QDir::Reversed))
+        if (isConflictCopyOf(file.fileName(), collection.fileName()))
+            copies.append(file.filePath());
+    return copies;
+}
+
+std::vector<MergeConflict> mergeConflictCopy(const CollectionBaseline& loaded, Data& mine,
+                                             const QString& collectionPath, const QString& copyPath) {
+    const QDateTime copyWritten = QFileInfo(copyPath).lastModified().toUTC();
+    QString ancestorPath;
+    for (const QString& backup : backupsNewestFirst(collectionPath))
+        if (backupTime(backup).isValid() && backupTime(backup) <= copyWritten) {
+            ancestorPath = backup;
+            break;
+        }
+    CollectionBaseline ancestor = loaded;
+    if (!ancestorPath.isEmpty()) {
+        Data earlier;
+        readTheirs(earlier, ancestorPath);
+        ancestor = CollectionBaseline(earlier, ancestorPath);
+    }
+    Data theirs;
+    readTheirs(theirs, copyPath);
+    return mergeCollection(ancestor, mine, theirs);
 }

@@ -33,3 +33,14 @@ void readTheirs(Data& theirs, const QString& path);
 // Returns the conflicts; `theirsBaseline` becomes what the file holds now. A FileError when it cannot be read.
 std::vector<MergeConflict> mergeFromFile(const CollectionBaseline& loaded, Data& mine, const QString& path,
                                          CollectionBaseline& theirsBaseline);
+
+// The conflict copies (isConflictCopyOf) that sync programs left of the collection at `collectionPath` in its
+// folder, oldest first.
+QStringList conflictCopies(const QString& collectionPath);
+
+// Merges a conflict copy into `mine` (the collection read from `collectionPath`). The copy and the collection
+// both grew from an earlier state: the newest copy of the collection in backups/ saved before the conflict copy
+// was last written, when there is one; else the collection as read (`loaded`), so that nothing of the copy is
+// lost. A FileError when a file cannot be read.
+std::vector<MergeConflict> mergeConflictCopy(const CollectionBaseline& loaded, Data& mine,
+                                             const QString& collectionPath, const QString& copyPath);

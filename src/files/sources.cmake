@@ -6,6 +6,7 @@ set(sources
   cataloguereader.cpp
   collectionbaseline.cpp
   collectionfolder.cpp
+  collectionlock.cpp
   collectionmerge.cpp
   collectionreader.cpp
   collectionsettings.cpp

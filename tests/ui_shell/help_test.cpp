@@ -52,9 +52,9 @@ TEST(Help, ShippedPagesOfEveryLanguageHoldEveryTopic) {
         QStringList anchors;
         for (const HelpTopic& topic : topics)
             anchors.append(topic.anchor);
-        for (int topic : {2200, 2300, 2400, 2480, 2500, 2600, 2700, 2800, 2900, 6000, 6100, 7000, 8000, 8100, 8200})
+        for (int topic : {2200, 2300, 2400, 2480, 2500, 2600, 2700, 2800, 2900, 6000, 6100, 6200, 7000, 8000, 8100, 8200})
             EXPECT_TRUE(anchors.contains(QString::number(topic))) << p.page << " " << topic;
-        EXPECT_EQ(anchors.size(), 15) << p.page;
+        EXPECT_EQ(anchors.size(), 16) << p.page;
     }
 }
 

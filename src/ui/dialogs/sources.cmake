@@ -12,6 +12,8 @@ set(sources
   frmnumbers.ui
   frmhtmloptions.cpp
   frmhtmloptions.ui
+  frmmerge.cpp
+  frmmerge.ui
   frmnominalvalue.cpp
   frmnominalvalue.ui
   frmoptions.cpp

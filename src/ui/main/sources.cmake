@@ -3,11 +3,13 @@ set(sources
   clientarea.cpp
   coincounter.cpp
   collectionrecovery.cpp
+  collectionsync.cpp
   frmmain.cpp
   frmmaincounting.cpp
   frmmainload.cpp
   frmmainoptions.cpp
   frmmainsave.cpp
+  frmmainsync.cpp
   frmmainsearch.cpp
   frmsplash.cpp
   mainlayout.cpp
