@@ -94,7 +94,7 @@ TEST_F(HelpWindowTest, TopicsShowAtTheirAnchorAndBackAndForwardWalkThem) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->shownAnchor(), QStringLiteral("2480"));
     EXPECT_EQ(chosenTopic(), QStringLiteral("Years table"));
-    EXPECT_EQ(listedTopics().size(), 15);
+    EXPECT_EQ(listedTopics().size(), 16);
     EXPECT_FALSE(control<QPushButton>("cmdHelpBack")->isEnabled());
 
     auto* contents = control<QListWidget>("lstHelpTopics");
