@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTest>
+#include <QUndoStack>
 #include <cstdio>
 #include <iostream>
 
@@ -163,6 +164,7 @@ TEST_F(SyncTest, AFileChangedElsewhereIsReadAgainOrMerged) {
     EXPECT_EQ(twoEuro(data).userComment(), QStringLiteral("there")) << "chosen in the merge list";
     EXPECT_EQ(status->text(), translate(QStringLiteral("COLLECTION_MERGED")));
     EXPECT_TRUE(dialogRunner::dialogsRun().contains(QStringLiteral("frmMerge")));
+    EXPECT_EQ(main->counter().undoStack().count(), 0) << "an undo would take back what the merge brought";
 
     const qsizetype listsBefore = dialogRunner::dialogsRun().size();
     ASSERT_TRUE(main->saveNow(QString()));

@@ -6,6 +6,7 @@
 #include "files/collectionmerge.h"
 #include "files/fileerror.h"
 #include "ui/controls/tabstrip.h"
+#include "ui/main/coincounter.h"
 #include "ui/main/collectionsync.h"
 #include "ui/main/frmmain.h"
 #include "ui/shell/errorbox.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 
@@ -24,7 +26,10 @@ constexpr int kStatusMilliseconds = 15000;
 
 } // namespace
 
+// An undo puts a coin's counts back as they were before the step, which would take away what the merge
+// brought: the steps before it are forgotten.
 void frmMain::collectionChangedElsewhere(const QString& message) {
+    m_counter->undoStack().clear();
     const int selected = tbsOptions->selectedTab();
     m_state.ADDITIONAL_COINS = m_session.data.displayNoAdditionalcoins() ? 0 : 1;
     buildOuterTabs();
