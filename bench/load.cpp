@@ -4,6 +4,7 @@
 // Run it from a Release build: bench_load [folder] (default: a temporary folder).
 
 #include "core/programpaths.h"
+#include "files/collectionmerge.h"
 #include "files/datafiles.h"
 #include "files/quietload.h"
 #include "model/data.h"
@@ -147,6 +148,26 @@ int countRecords(const QByteArray& collection) {
     return records;
 }
 
+// The save as the program makes it: the file checked against what was read (merged first when another program
+// changed it), saved, and what later changes are measured against taken anew.
+void saveAsTheProgram(Data& data, CollectionBaseline& loaded, const QString& path, QuietLoad& quiet) {
+    if (loaded.fileChanged(path)) {
+        CollectionBaseline fileNow;
+        mergeFromFile(loaded, data, path, fileNow);
+    }
+    saveUserData(data, path, quiet);
+    loaded = CollectionBaseline(data, path);
+}
+
+// The collection file as another program saved it: the first count of the file one higher.
+QByteArray changedElsewhere(QByteArray bytes) {
+    const qsizetype at = bytes.indexOf("\nNUM ");
+    const qsizetype end = bytes.indexOf('\r', at);
+    const char last = bytes[end - 1];
+    bytes[end - 1] = last == '9' ? '0' : char(last + 1);
+    return bytes;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -172,7 +193,7 @@ int main(int argc, char** argv) {
         saveUserData(data, collection, quiet);
     }
 
-    std::vector<double> catalogue, records, save, plainRead, plainWrite, unsyncedWrite;
+    std::vector<double> catalogue, records, save, programSave, mergedSave, plainRead, plainWrite, unsyncedWrite;
     for (int run = 0; run < kRuns; ++run) {
         Data data;
         catalogue.push_back(milliseconds([&] {
@@ -181,6 +202,13 @@ int main(int argc, char** argv) {
         }));
         records.push_back(milliseconds([&] { loadUserData(data, collection, quiet); }));
         save.push_back(milliseconds([&] { saveUserData(data, collection, quiet); }));
+        CollectionBaseline loaded(data, collection);
+        data.countryCoinSetDirect(run % kCountries).coinset(0).coin(0).setNumbers(0, 0, qint16(run + 5));
+        programSave.push_back(milliseconds([&] { saveAsTheProgram(data, loaded, collection, quiet); }));
+        const QByteArray saved = readAll(collection);
+        writePlain(collection, changedElsewhere(saved), false);
+        mergedSave.push_back(milliseconds([&] { saveAsTheProgram(data, loaded, collection, quiet); }));
+        writePlain(collection, saved, false);
         QByteArray bytes;
         plainRead.push_back(milliseconds([&] { bytes = readAll(collection); }));
         plainWrite.push_back(milliseconds([&] { writePlain(folder + QStringLiteral("/collections/plain.dat"), bytes, true); }));
@@ -200,6 +228,8 @@ int main(int argc, char** argv) {
             << "  collection load         " << pick(records) << "\n"
             << "  whole load              " << pick(catalogue) + pick(records) << "   (target < 150)\n"
             << "  save                    " << pick(save) << "   (target < 100)\n"
+            << "  save as the program     " << pick(programSave) << "   (a count changed; checked, saved, baseline)\n"
+            << "  save after a change elsewhere " << pick(mergedSave) << "   (the other file read and merged first)\n"
             << "  plain read, plain write " << pick(plainRead) << ", " << pick(plainWrite) << " (without the sync "
             << pick(unsyncedWrite) << ")\n"
             << "  ratio (collection load + save) / (plain read + write): " << collectionIo / plainIo << "   (target < 6)\n"

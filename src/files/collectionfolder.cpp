@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
 #include <filesystem>
 #include <limits>
@@ -59,7 +60,21 @@ QString collectionFileName(int number) {
     return number == 1 ? QStringLiteral("cbk_user.dat") : QStringLiteral("cbk_user%1.dat").arg(number);
 }
 
-bool isListedCollectionFile(const QString& fileName) { return fileName.startsWith(kPrefix) && !isUserGuide(fileName); }
+bool isListedCollectionFile(const QString& fileName) {
+    return fileName.startsWith(kPrefix) && !isUserGuide(fileName) && !isConflictCopyOf(fileName);
+}
+
+bool isConflictCopyOf(const QString& fileName, const QString& collectionFileName) {
+    const QFileInfo collection(collectionFileName);
+    const QString base = collectionFileName.isEmpty() ? QStringLiteral("cbk_user\\d*")
+                                                      : QRegularExpression::escape(collection.completeBaseName());
+    const QString suffix = collectionFileName.isEmpty() ? QStringLiteral("dat")
+                                                        : QRegularExpression::escape(collection.suffix());
+    const QRegularExpression pattern(
+        QStringLiteral("^%1( \\([^)]*conflicted copy[^)]*\\)|\\.sync-conflict-\\d{8}-\\d{6}-\\w+)\\.%2$").arg(base, suffix),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(fileName).hasMatch();
+}
 
 // Reads no further than the USE line, which comes early in every collection file.
 QString readCollectionUserName(const QString& path) {

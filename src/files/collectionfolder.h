@@ -13,8 +13,15 @@
 std::optional<int> collectionNumberOf(const QString& fileName);
 QString collectionFileName(int number);
 
-// Files listed by the chooser: every name beginning with "cbk_user" except the two user guides.
+// Files listed by the chooser: every name beginning with "cbk_user" except the two user guides and the conflict
+// copies of collections.
 bool isListedCollectionFile(const QString& fileName);
+
+// Whether `fileName` is a sync program's conflict copy of the file `collectionFileName`: "name (conflicted copy
+// 2026-12-13 101500).ext" and "name (… conflicted copy …).ext", as Nextcloud and Dropbox name them, or
+// "name.sync-conflict-20261213-101500-ABCDEFG.ext", as Syncthing does. An empty `collectionFileName` stands for
+// any collection file.
+bool isConflictCopyOf(const QString& fileName, const QString& collectionFileName = QString());
 
 // The user name of a collection file; sets `language` and `secondLanguage` from its LAN and LA2 lines on the
 // way. "$$$" for an empty name, the empty text when the file holds no USE line.

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/language.h"
 #include "files/cataloguereader.h"
+#include "files/collectionbaseline.h"
 #include "files/collectionobserver.h"
 #include "files/collectionsettings.h"
 #include "files/collectionwriter.h"
@@ -329,14 +330,8 @@ bool CollectionReader::carriesSomething(Record kind, const CellAddress& at, QStr
     }
 }
 
-void CollectionReader::noteUnlistedCell(const CellAddress& at, const ::coin& theCoin) {
-    const ::countryCoinSet* country = m_data.existingCountry(at.m);
-    const ::coinset* set = country->existingCoinset(at.k);
-    const QString year = at.y <= set->numberOfYears() && !set->year(at.y).isEmpty() ? set->year(at.y)
-                                                                                    : QStringLiteral("#%1").arg(at.y);
-    const QString place = at.s >= 1 && at.s <= set->numberOfStampPlaces() ? set->stampPlace(at.s, language())
-                                                                          : QStringLiteral("#%1").arg(at.s);
-    const QString cell = QStringLiteral("%1, %2, %3 %4").arg(country->name(language()), theCoin.name(), year, place);
+void CollectionReader::noteUnlistedCell(const CellAddress& at, const ::coin&) {
+    const QString cell = cellText(m_data, at.m, at.k, at.c, at.y, at.s);
     if (!m_unlistedCells.contains(cell))
         m_unlistedCells.append(cell);
 }

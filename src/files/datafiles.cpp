@@ -13,6 +13,7 @@
 #include "model/data.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 
 void loadData(Data& data, const QString& path, CatalogueLoadObserver& observer) {
@@ -98,4 +99,40 @@ bool saveSystemData(const Data& data, const QString& path, UserMessages& message
         return true;
     informWriteFailure(messages, path, file.errorString());
     return false;
+}
+
+QStringList systemSettingsLines(const QString& path) { return readTextLines(path).value_or(QStringList()); }
+
+namespace {
+
+// The setting lines by their tags.
+QHash<QString, QString> settingsByTag(const QStringList& lines) {
+    QHash<QString, QString> byTag;
+    for (const QString& line : lines) {
+        QString tag, rest;
+        if (!isCommentLine(line) && splitTaggedLine(line, tag, rest))
+            byTag.insert(tag, line);
+    }
+    return byTag;
+}
+
+} // namespace
+
+void takeSystemSettingsChangedElsewhere(Data& data, const QString& path, const QStringList& asRead) {
+    const QStringList onDisk = systemSettingsLines(path);
+    if (onDisk == asRead)
+        return;
+    AtomicTextFile mine(path);
+    writeSystemSettings(data, mine);
+    const QHash<QString, QString> read = settingsByTag(asRead);
+    const QHash<QString, QString> now = settingsByTag(
+        QString::fromUtf8(mine.bytes().data(), mine.bytes().size()).split(QStringLiteral("\r\n")));
+    QStringList taken;
+    for (const QString& line : onDisk) {
+        QString tag, rest;
+        if (!isCommentLine(line) && splitTaggedLine(line, tag, rest) && now.value(tag) == read.value(tag) &&
+            line != read.value(tag))
+            taken.append(line);
+    }
+    readSystemSettings(data, taken);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class CatalogueLoadObserver;
 class CollectionLoadObserver;
@@ -30,3 +31,10 @@ bool saveUserData(const Data& data, const QString& path, UserMessages& messages)
 // that is still unknown afterwards becomes the default one.
 void loadSystemData(Data& data, const QString& path);
 bool saveSystemData(const Data& data, const QString& path, UserMessages& messages);
+
+// The system settings file's lines as they are now (none for a missing file): what a later save compares with.
+QStringList systemSettingsLines(const QString& path);
+// Before the system settings are saved: another program (a second window) may have saved them since they were
+// read as `asRead`. Each setting it changed there that this run left as read is taken into `data`, so that the
+// save writes both sides' changes and never one it did not read.
+void takeSystemSettingsChangedElsewhere(Data& data, const QString& path, const QStringList& asRead);

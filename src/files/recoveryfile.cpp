@@ -11,7 +11,6 @@
 #include "files/textfile.h"
 #include "model/data.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,47 +26,7 @@ using Change = std::function<void(Data&)>;
 const QString kStateTag = QStringLiteral("REC");
 const QString kWrittenTag = QStringLiteral("WHN");
 
-// Every coin the collection writer writes, in its order, with its address.
-template <typename Visit> void forEachCoin(const Data& data, Visit visit) {
-    for (int m = 0; m < data.getNumberOfCountries(); ++m) {
-        const countryCoinSet* country = data.existingCountry(m);
-        for (int k = 0; country && k < country->getNumberOfCoinSets(); ++k) {
-            const coinset* set = country->existingCoinset(k);
-            for (int c = 0; set && c < set->coinSlots(); ++c)
-                if (const coin* theCoin = set->existingCoin(c); theCoin && theCoin->existsAtAll())
-                    visit(m, k, c, *theCoin);
-        }
-    }
-}
-
-// The cells of a coin the collection writer writes: the unknown cell, then every issued variant.
-template <typename Visit> void forEachCell(const coin& theCoin, Visit visit) {
-    visit(0, 0);
-    for (int y = 1; y <= theCoin.numberOfYears(); ++y)
-        for (int s = 1; s <= theCoin.numberOfStampPlaces(); ++s)
-            if (theCoin.exists(y, s))
-                visit(y, s);
-}
-
-Cell cellOf(const coin& theCoin, int y, int s) {
-    return {theCoin.numbers(y, s), theCoin.hide(y, s), theCoin.value(y, s), theCoin.value2(y, s),
-            theCoin.detailUserComment(y, s)};
-}
-
-bool sameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
-
-// The head lines a recovery file can carry, in a fixed order: languages, user name, the collection's settings,
-// and the display index of every country.
-QStringList headLines(const Data& data) {
-    QStringList lines{QStringLiteral("LAN %1").arg(language()), QStringLiteral("LA2 %1").arg(secondLanguage()),
-                      QStringLiteral("USE ") + data.userName()};
-    for (const SettingLine& setting : collectionSettings())
-        lines.append(setting.tag + QLatin1Char(' ') + setting.write(data));
-    for (int m = 0; m < data.getNumberOfCountries(); ++m)
-        if (const countryCoinSet* country = data.existingCountry(m))
-            lines.append(QStringLiteral("CDI %1 %2").arg(m).arg(country->displayIndex()));
-    return lines;
-}
+bool sameValue(double a, double b) { return CollectionBaseline::sameValue(a, b); }
 
 // The records of one changed cell; only the fields that changed.
 class ChangedRecords {
@@ -236,35 +195,18 @@ QString recoveryPath(const QString& collectionPath) {
     return collection.dir().filePath(QStringLiteral("recovery_") + collection.fileName());
 }
 
-QByteArray collectionFileState(const QString& collectionPath) {
-    QFile file(collectionPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("-");
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return hash.result().toHex();
-}
-
-CollectionBaseline::CollectionBaseline(const Data& data, const QString& collectionPath)
-    : m_fileState(collectionFileState(collectionPath)), m_head(headLines(data)) {
-    forEachCoin(data, [this](int, int, int, const coin& theCoin) {
-        forEachCell(theCoin, [&](int y, int s) { m_cells.push_back(cellOf(theCoin, y, s)); });
-        m_coinComments.append(theCoin.userComment());
-    });
-}
-
 QByteArray CollectionBaseline::changes(const Data& data, const QDateTime& when) const {
     QStringList lines;
-    const QStringList head = headLines(data);
+    const QStringList head = CollectionBaseline::headLines(data);
     for (qsizetype i = 0; i < head.size(); ++i)
         if (i >= m_head.size() || head[i] != m_head[i])
             lines.append(head[i]);
     ChangedRecords records(lines);
     size_t cell = 0;
     qsizetype coinIndex = 0;
-    forEachCoin(data, [&](int m, int k, int c, const coin& theCoin) {
+    forEachCollectionCoin(data, [&](int m, int k, int c, const coin& theCoin) {
         const QString coinAddress = QStringLiteral("%1 %2 %3 ").arg(m).arg(k).arg(c);
-        forEachCell(theCoin, [&](int y, int s) {
+        forEachCollectionCell(theCoin, [&](int y, int s) {
             const Cell now = cellOf(theCoin, y, s);
             constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
             const Cell before = cell < m_cells.size() ? m_cells[cell] : Cell{-1, !now.hidden, kNone, kNone, QString()};
@@ -308,6 +250,18 @@ Recovery readRecovery(const Data& data, const QString& collectionPath) {
     recovery.changes = std::move(reader.changes);
     recovery.found = Recovery::Found::Belongs;
     return recovery;
+}
+
+void applyRecordLines(Data& data, const QStringList& lines) {
+    RecoveryReader reader(data);
+    for (const QString& line : lines) {
+        QString tag, rest;
+        if (!splitTaggedLine(line, tag, rest))
+            throw FileError(QString(), FileError::InvalidFormat, QStringLiteral("Invalid line (%1)").arg(line));
+        reader.readLine(tag, rest);
+    }
+    for (const Change& change : reader.changes)
+        change(data);
 }
 
 void applyRecovery(Data& data, const Recovery& recovery) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/collectionbaseline.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -18,38 +20,6 @@ class Data;
 // "recovery_" before the collection's file name, in the collection's folder. The chooser lists only names that
 // begin with cbk_user, so it never offers the recovery file as a collection.
 QString recoveryPath(const QString& collectionPath);
-
-// The state of a collection file as a recovery file names it: the SHA-256 of its bytes in hex, "-" when there
-// is no such file (a new collection).
-QByteArray collectionFileState(const QString& collectionPath);
-
-// The collection as its file holds it, taken when the file was read or saved: what later changes are measured
-// against. The catalogue does not change while the program runs, so the cells are kept in the order in which the
-// collection writer visits them.
-class CollectionBaseline {
-public:
-    CollectionBaseline() = default;
-    // `data` as it is now, made against the collection file at `collectionPath` in its present state.
-    CollectionBaseline(const Data& data, const QString& collectionPath);
-
-    // The text of the recovery file for the changes from this baseline to `data`, written at `when`: UTF-8, lines
-    // ending in CR LF. Empty when nothing changed.
-    QByteArray changes(const Data& data, const QDateTime& when) const;
-
-    struct Cell {
-        qint16 count;
-        bool hidden;
-        double value;
-        double value2;
-        QString comment;
-    };
-
-private:
-    QByteArray m_fileState;
-    QStringList m_head;
-    std::vector<Cell> m_cells;
-    QStringList m_coinComments;
-};
 
 // A recovery file read: when it was written and the changes it holds, checked against the catalogue.
 struct Recovery {
@@ -74,6 +44,10 @@ void applyRecovery(Data& data, const Recovery& recovery);
 // Writes the recovery file in one step (replacing the old one; the operating system has it before this returns,
 // which keeps it through a crash of the program). False with `error` when it could not be written.
 bool writeRecovery(const QString& collectionPath, const QByteArray& text, QString& error);
+
+// Applies record and head lines as a recovery file holds them (NUM, VAL, VA2, HID, DUC, CUC, LAN, LA2, USE, CDI
+// and the setting lines) to `data`. A FileError, with nothing applied, when a line is not such a record.
+void applyRecordLines(Data& data, const QStringList& lines);
 
 // Removes the recovery file; true when there is none afterwards.
 bool removeRecovery(const QString& collectionPath);

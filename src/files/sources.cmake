@@ -4,7 +4,10 @@ set(sources
   backups.cpp
   cataloguefiles.cpp
   cataloguereader.cpp
+  collectionbaseline.cpp
   collectionfolder.cpp
+  collectionlock.cpp
+  collectionmerge.cpp
   collectionreader.cpp
   collectionsettings.cpp
   collectionwriter.cpp

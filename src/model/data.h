@@ -120,6 +120,7 @@ public:
     // had), as read; the collection is saved with them unchanged, so no count is lost with a catalogue change.
     const QStringList& unlistedRecords() const { return m_unlistedRecords; }
     void keepUnlistedRecord(const QString& line) { m_unlistedRecords.append(line); }
+    void setUnlistedRecords(const QStringList& lines) { m_unlistedRecords = lines; }
 
     // The country in storage slot i, created empty when the slot is empty.
     ::countryCoinSet& countryCoinSetDirect(int i);

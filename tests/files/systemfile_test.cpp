@@ -98,4 +98,28 @@ TEST_F(SystemFileTest, AFailedWriteIsToldAndTheProgramGoesOn) {
     EXPECT_TRUE(messages.messages[0].text.contains(folder.path(QStringLiteral("cbk_system.dat"))));
 }
 
+// A second window saved the settings since this run read them: what it changed and this run did not stays.
+TEST_F(SystemFileTest, SettingsChangedElsewhereSinceReadingAreKept) {
+    data.setDataPath(QStringLiteral("/home/sammler/Münzen"));
+    data.setLastPositionLeft(100);
+    ASSERT_TRUE(saveSystemData(data, path, messages));
+    const QStringList asRead = systemSettingsLines(path);
+    {
+        Data other;
+        readSystemSettings(other, asRead);
+        other.setDataPath(QStringLiteral("/home/sammler/Sync/Münzen"));
+        other.setLastPositionLeft(500);
+        ASSERT_TRUE(saveSystemData(other, path, messages));
+    }
+    data.setLastPositionLeft(200);
+    takeSystemSettingsChangedElsewhere(data, path, asRead);
+    EXPECT_EQ(data.dataPath(), QStringLiteral("/home/sammler/Sync/Münzen")) << "changed there only";
+    EXPECT_EQ(data.lastPositionLeft(), 200) << "changed on both sides: this side writes last";
+    ASSERT_TRUE(saveSystemData(data, path, messages));
+    Data again;
+    readSystemSettings(again, systemSettingsLines(path));
+    EXPECT_EQ(again.dataPath(), QStringLiteral("/home/sammler/Sync/Münzen"));
+    EXPECT_EQ(again.lastPositionLeft(), 200);
+}
+
 } // namespace

@@ -50,6 +50,8 @@ struct RecoveryTest : StartUpFixture {
         acceptNextDialog();
         ASSERT_TRUE(start());
         startUp->mainWindow()->close();
+        startUp.reset();
+        session.reset(); // the run ends: its lock on the collection goes
         ASSERT_TRUE(QFile::exists(collectionPath()));
     }
     QByteArray collectionBytes() const {
@@ -185,19 +187,10 @@ TEST_F(RecoveryTest, ARunKilledAfterCountingGetsItsCountsBackAtTheNextStart) {
 // The child of the test above: run only by it, with the settings file it names; it counts, tells once the
 // recovery file is written, and waits to be killed.
 TEST(RecoveryChild, DISABLED_CountsAndWaitsToBeKilled) {
-    const QString settings = qEnvironmentVariable(kChildSettings);
-    ASSERT_FALSE(settings.isEmpty());
-    ProgramFolderGuard programFolder{fixturePath(QStringLiteral("program"))};
-    MessageBoxTestMode boxes;
-    DialogTestMode dialogs;
-    LanguageGuard languages;
-    Session session;
-    session.systemSettingsPath = settings;
-    StartUp startUp(session);
-    ASSERT_TRUE(startUp.begin());
-    ASSERT_NE(startUp.mainWindow(), nullptr);
-    countInStandardMode(*startUp.mainWindow());
-    ASSERT_TRUE(waitForFile(recoveryPath(session.collectionPath())));
+    ChildProgram child(kChildSettings);
+    ASSERT_TRUE(child.start());
+    countInStandardMode(child.main());
+    ASSERT_TRUE(waitForFile(recoveryPath(child.session.collectionPath())));
     std::puts(kChildReady);
     std::fflush(stdout);
     for (;;)

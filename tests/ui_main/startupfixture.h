@@ -99,3 +99,21 @@ struct MainWindowFixture : StartUpFixture {
     frmMain* main = nullptr;
     TabStrip* tbsOptions = nullptr;
 };
+
+// The program run in a child process of a test (the test executable again, with one disabled test chosen), on
+// the settings file that the parent names in the environment variable `variable`.
+struct ChildProgram {
+    explicit ChildProgram(const char* variable) { session.systemSettingsPath = qEnvironmentVariable(variable); }
+    // False when the settings file is not named or the program did not start.
+    bool start() {
+        return !session.systemSettingsPath.isEmpty() && startUp.begin() && startUp.mainWindow() != nullptr;
+    }
+    frmMain& main() { return *startUp.mainWindow(); }
+
+    ProgramFolderGuard programFolder{fixturePath(QStringLiteral("program"))};
+    MessageBoxTestMode boxes;
+    DialogTestMode dialogs;
+    LanguageGuard languages;
+    Session session;
+    StartUp startUp{session};
+};

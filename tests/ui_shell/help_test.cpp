@@ -54,7 +54,7 @@ TEST(Help, ShippedPagesOfEveryLanguageHoldEveryTopic) {
         QStringList anchors;
         for (const HelpTopic& topic : topics)
             anchors.append(topic.anchor);
-        for (int topic : {2200, 2300, 2400, 2480, 2500, 2600, 2700, 2800, 2900, 6000, 6100, 7000, 8000, 8100, 8200, 8300})
+        for (int topic : {2200, 2300, 2400, 2480, 2500, 2600, 2700, 2800, 2900, 6000, 6100, 7000, 8000, 8100, 8200, 8300, 6200})
             EXPECT_TRUE(anchors.contains(QString::number(topic))) << p.page << " " << topic;
         EXPECT_TRUE(anchors.contains(QStringLiteral("keys"))) << p.page;
         const QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\""));

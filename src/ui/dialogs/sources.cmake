@@ -14,6 +14,8 @@ set(sources
   frmhtmloptions.ui
   frmimport.cpp
   frmimport.ui
+  frmmerge.cpp
+  frmmerge.ui
   frmnominalvalue.cpp
   frmnominalvalue.ui
   frmoptions.cpp

@@ -57,6 +57,13 @@ void CollectionRecovery::saved() {
     m_baseline = CollectionBaseline(m_data, m_path);
 }
 
+void CollectionRecovery::rebase(CollectionBaseline fileNow) {
+    if (!m_active)
+        return;
+    m_baseline = std::move(fileNow);
+    writeNow();
+}
+
 void CollectionRecovery::discard() {
     m_timer.stop();
     if (m_active)

@@ -38,7 +38,14 @@ public:
     // file at all when there are none. False when the file could not be written.
     bool writeNow();
 
+    // The collection file was changed elsewhere and merged (files/collectionmerge.h): later changes are measured
+    // against `fileNow`, what the file holds now, and the recovery file is written anew against it.
+    void rebase(CollectionBaseline fileNow);
+
     const QString& path() const { return m_path; }
+    // What the changes are measured against; empty before begin().
+    const CollectionBaseline& baseline() const { return m_baseline; }
+    bool active() const { return m_active; }
 
 private:
     Data& m_data;

@@ -6,6 +6,7 @@
 #include "ui/main/clientarea.h"
 #include "ui/main/coincounter.h"
 #include "ui/main/collectionrecovery.h"
+#include "ui/main/collectionsync.h"
 #include "ui/main/pages/countrycoins.h"
 #include "ui/main/tabicons.h"
 #include "ui/main/windowplacement.h"
@@ -24,6 +25,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,7 +33,8 @@
 frmMain::frmMain(Session& session, QWidget* parent)
     : QWidget(parent), m_session(session), m_counter(new CoinCounter(session.data, m_notifier, this)),
       m_recovery(new CollectionRecovery(session.data, m_notifier, this)),
-      tbsOptions(named(new TabStrip, "tbsOptions")), m_pages(new QStackedWidget),
+      m_sync(new CollectionSync(session, *m_recovery, this)), tbsOptions(named(new TabStrip, "tbsOptions")),
+      lblStatus(named(new QLabel, "lblStatus")), m_pages(new QStackedWidget),
       m_intro(new IntroPage(session.data, m_notifier)), m_country(new CountryPage(session, m_state, *m_counter, m_notifier)),
       m_allCoins(new AllCoinsPage(session.data, m_state, *m_counter)),
       m_reports(new ReportsPage(session.data, m_notifier)),
@@ -42,6 +45,8 @@ frmMain::frmMain(Session& session, QWidget* parent)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(0);
     layout->addWidget(tbsOptions, 1);
+    layout->addWidget(lblStatus);
+    lblStatus->setVisible(false);
     placeInClientArea(tbsOptions, m_pages);
     for (QWidget* page : std::initializer_list<QWidget*>{m_intro, m_country, m_allCoins, m_reports, m_search})
         m_pages->addWidget(page);
@@ -58,6 +63,7 @@ frmMain::frmMain(Session& session, QWidget* parent)
     connect(&m_notifier, &ChangeNotifier::settingsChanged, this, &frmMain::refreshOverview);
     connect(&m_notifier, &ChangeNotifier::coinCountChanged, this, &frmMain::coinCountChanged);
     connect(&m_notifier, &ChangeNotifier::countriesChanged, m_allCoins, &AllCoinsPage::countriesChanged);
+    connect(m_sync, &CollectionSync::changedElsewhere, this, &frmMain::collectionChangedElsewhere);
     connect(&m_country->coins(), &CountryCoins::jumpRequested, this, &frmMain::jumpTo);
     connect(m_allCoins, &AllCoinsPage::jumpRequested, this, &frmMain::jumpTo);
     for (QWidget* page : {static_cast<QWidget*>(m_country), static_cast<QWidget*>(m_allCoins)})

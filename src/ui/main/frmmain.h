@@ -16,6 +16,8 @@ class ChartsPage;
 class QAction;
 class CoinCounter;
 class CollectionRecovery;
+class CollectionSync;
+class QLabel;
 class CountryPage;
 class IntroPage;
 class QStackedWidget;
@@ -87,6 +89,13 @@ public:
     // The recovery file of the open collection.
     CollectionRecovery& recovery() { return *m_recovery; }
 
+    // The collection file changed by another program: what is merged or reloaded.
+    CollectionSync& sync() { return *m_sync; }
+    // The views follow a collection merged or read again after it changed elsewhere; the status line says so.
+    void collectionChangedElsewhere(const QString& message);
+    // A message in the status line under the pages, for a while.
+    void showStatus(const QString& message);
+
     const PageState& pageState() const { return m_state; }
     ChangeNotifier& notifier() { return m_notifier; }
     // The statistic values at the start of the tracking period, taken at start-up.
@@ -122,6 +131,8 @@ private:
     void finishLoading();
     // Offers the changes a run that ended without saving left in the recovery file (before the tabs are built).
     void offerRecovery(QWidget* parent);
+    // Offers to merge each conflict copy of the collection that a sync program left beside it.
+    void offerConflictCopies();
     void coinCountChanged(int country, int coinset, int coinIndex);
     void openCopiesEditor(int displayIndex, int coinset, int coinIndex);
     void setUpKeys();
@@ -150,6 +161,7 @@ private:
     ChangeNotifier m_notifier;
     CoinCounter* m_counter;
     CollectionRecovery* m_recovery;
+    CollectionSync* m_sync;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     QAction* m_find = nullptr;
@@ -159,6 +171,7 @@ private:
     ImageList m_imlEurope;
     TrackerSnapshot m_initialSnapshot;
     TabStrip* tbsOptions;
+    QLabel* lblStatus;
     QStackedWidget* m_pages;
     IntroPage* m_intro;
     CountryPage* m_country;

@@ -12,6 +12,7 @@
 #include "ui/dialogs/frmfirst.h"
 #include "ui/dialogs/frmuser.h"
 #include "ui/main/collectionrecovery.h"
+#include "ui/main/collectionsync.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/coincounter.h"
 #include "ui/main/frmsplash.h"
@@ -92,6 +93,9 @@ bool frmMain::load(frmUser* chooser, BackgroundLoad* opening) {
     if (totals)
         m_intro->setTotalsAsRead(*totals);
     placeNewCountries();
+    m_sync->begin();
+    if (!m_session.readOnly)
+        offerConflictCopies();
     return true;
 }
 

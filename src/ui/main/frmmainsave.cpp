@@ -4,6 +4,7 @@
 #include "files/datafiles.h"
 #include "ui/controls/screen.h"
 #include "ui/main/collectionrecovery.h"
+#include "ui/main/collectionsync.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/pages/countrypage.h"
 #include "ui/main/pages/detailspanel.h"
@@ -53,7 +54,9 @@ bool frmMain::saveAll(const QString& newDataPath, UserMessages& messages) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Data& data = m_session.data;
     data.setCoinDetailTabsDefaultTab(static_cast<qint32>(m_state.currentDetailTab));
-    // A collection open read-only keeps its files as they are.
+    // A collection open read-only keeps its files as they are. A file changed elsewhere is merged first.
+    if (!m_session.readOnly && m_sync->mergeBeforeSave())
+        collectionChangedElsewhere(translate(QStringLiteral("COLLECTION_MERGED")));
     const bool collectionSaved = m_session.readOnly || saveUserData(data, m_session.collectionPath(), messages);
     if (collectionSaved && !m_session.readOnly)
         m_recovery->saved();
@@ -63,7 +66,10 @@ bool frmMain::saveAll(const QString& newDataPath, UserMessages& messages) {
     if (switching)
         data.setDataPath(newDataPath);
     saveWindowPlacement();
+    takeSystemSettingsChangedElsewhere(data, m_session.systemSettingsPath, m_session.systemSettingsRead);
     const bool settingsSaved = saveSystemData(data, m_session.systemSettingsPath, messages);
+    if (settingsSaved)
+        m_session.systemSettingsRead = systemSettingsLines(m_session.systemSettingsPath);
     if (switching && !settingsSaved)
         data.setDataPath(oldDataPath);
     QApplication::restoreOverrideCursor();

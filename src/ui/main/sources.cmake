@@ -3,12 +3,14 @@ set(sources
   clientarea.cpp
   coincounter.cpp
   collectionrecovery.cpp
+  collectionsync.cpp
   frmmain.cpp
   frmmaincounting.cpp
   frmmainload.cpp
   frmmainoptions.cpp
   frmmainsave.cpp
   frmmainimport.cpp
+  frmmainsync.cpp
   frmmainsearch.cpp
   frmsplash.cpp
   importcommand.cpp

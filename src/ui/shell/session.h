@@ -1,9 +1,11 @@
 #pragma once
 
+#include "files/collectionlock.h"
 #include "model/data.h"
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 // What one run of the program holds besides the catalogue: the open collection's file name, who opened the
 // data directory window, the shared highlight colours, and where the settings file lives.
@@ -20,8 +22,12 @@ struct Session {
     QColor changeColour;
     QColor changeSetOnlyColour;
     QString systemSettingsPath;
+    // The system settings file's lines as this run last read or wrote them.
+    QStringList systemSettingsRead;
     // The collection is shown but never saved (its file was cut off and the collector chose to look only).
     bool readOnly = false;
+    // This run's lock on the open collection (none while read-only); it goes with the session.
+    CollectionLock lock;
 
     void setSharedColours();
     // The colour of a variant's cells: set-only variants and counts or values changed while changes are

@@ -1,4 +1,5 @@
 set(sources
+  collectionlockquestion.cpp
   colourdialog.cpp
   cutoffcollection.cpp
   dialogrunner.cpp

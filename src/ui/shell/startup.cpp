@@ -7,6 +7,7 @@
 #include "files/translations.h"
 #include "ui/dialogs/frmuser.h"
 #include "ui/main/frmmain.h"
+#include "ui/shell/collectionlockquestion.h"
 #include "ui/shell/cutoffcollection.h"
 #include "ui/shell/errorbox.h"
 #include "ui/shell/qttexts.h"
@@ -27,6 +28,7 @@ bool StartUp::begin() {
     try {
         initialiseTranslations();
         loadSystemData(m_session.data, m_session.systemSettingsPath);
+        m_session.systemSettingsRead = systemSettingsLines(m_session.systemSettingsPath);
         followLanguageWithQtTexts();
         if (m_session.data.dataPath() == defaultDataPath())
             QDir().mkpath(defaultDataPath());
@@ -59,9 +61,10 @@ std::unique_ptr<BackgroundLoad> StartUp::startOpening() {
     return std::make_unique<BackgroundLoad>(m_session.data, path);
 }
 
-// A collection file that was cut off is settled first: its backup restored, or opened read-only.
+// A collection file that was cut off is settled first: its backup restored, or opened read-only; then the
+// collection is locked, or opened read-only beside the program that holds it.
 void StartUp::openMain() {
-    if (!settleCutOffCollection(m_session, m_chooser.get()))
+    if (!settleCutOffCollection(m_session, m_chooser.get()) || !settleCollectionLock(m_session, m_chooser.get()))
         return endWithoutMain();
     const std::unique_ptr<BackgroundLoad> opening = startOpening();
     m_main = std::make_unique<frmMain>(m_session);
@@ -72,6 +75,7 @@ void StartUp::openMain() {
 
 void StartUp::endWithoutMain() {
     m_failed = true;
+    m_session.lock.release();
     m_main.reset();
     if (m_chooser)
         m_chooser->close();
