@@ -1,8 +1,10 @@
 #include "files/notesfiles.h"
 
+#include "core/language.h"
 #include "core/usermessages.h"
 #include "files/atomicfile.h"
 #include "files/backups.h"
+#include "files/collectionbaseline.h"
 #include "files/fileerror.h"
 #include "model/data.h"
 
@@ -70,6 +72,7 @@ std::optional<QByteArray> NotesStore::load(const QString& path) {
         markBroken(path, QStringLiteral("The rich text is cut off"));
         return std::nullopt;
     }
+    m_asRead.insert(path, collectionFileState(path));
     return bytes;
 }
 
@@ -78,11 +81,16 @@ bool NotesStore::save(const QString& path, const QByteArray& rtf) {
         return false;
     QString error;
     QString backupError;
+    const bool changedElsewhere = m_asRead.contains(path) && m_asRead.value(path) != collectionFileState(path);
     const bool backedUp = keepBackup(fileBehind(path), backupError);
     if (!replaceFileAtomically(path, rtf, error)) {
         informWriteFailure(m_messages, path, error);
         return false;
     }
+    m_asRead.insert(path, collectionFileState(path));
+    if (changedElsewhere && backedUp)
+        m_messages.inform(translate(QStringLiteral("INFORMATION_TITLE")),
+                          translate(QStringLiteral("NOTES_CHANGED_ELSEWHERE")).replace(QLatin1Char('$'), path));
     if (!backedUp)
         informMissingBackup(m_messages, path, backupError);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <optional>
@@ -21,6 +22,8 @@ bool rtfComplete(const QByteArray& bytes);
 // Reads and writes the notes files as rich text and keeps the user's notes safe: a file that cannot be read
 // (or whose rich text is cut off) is told once and never replaced in this run, so an empty or partial note
 // shown in its place cannot overwrite it. Saves replace the file in one step and keep the old one in backups/.
+// A file that another program changed since this store read it (the collection open on another computer) is
+// replaced by this side's notes only after that version went into backups/, and the collector is told.
 class NotesStore {
 public:
     explicit NotesStore(UserMessages& messages) : m_messages(messages) {}
@@ -37,4 +40,6 @@ private:
 
     UserMessages& m_messages;
     QSet<QString> m_broken;
+    // The state (collectionFileState) of each file as this store last read or wrote it.
+    QHash<QString, QByteArray> m_asRead;
 };

@@ -2,6 +2,7 @@
 // side changed since it read the file ends up in the file, whichever side saves first.
 
 #include "core/language.h"
+#include "files/collectionfolder.h"
 #include "files/collectionmerge.h"
 #include "files/datafiles.h"
 #include "support/collectiontesting.h"
@@ -153,6 +154,31 @@ TEST_F(CollectionMergeTest, ConflictsListedAndTheirSideTakenOnChoice) {
     EXPECT_EQ(coinOf(*mine.data, 7).value(1, 1), 4.25);
     EXPECT_FALSE(fileNow.fileChanged(path)) << "the baseline of the file as it is now";
     EXPECT_TRUE(mine.loaded.fileChanged(path));
+}
+
+// The names sync programs give their conflict copies: offered for merging, and never listed as collections.
+TEST(ConflictCopies, NamesOfNextcloudDropboxAndSyncthing) {
+    const struct {
+        const char* name;
+        bool copy;   // of cbk_user.dat
+        bool listed; // by the chooser
+    } names[] = {
+        {"cbk_user (conflicted copy 2026-12-13 101500).dat", true, false},
+        {"cbk_user (Anna's conflicted copy 2026-12-13).dat", true, false},
+        {"cbk_user.sync-conflict-20261213-101500-ABCDEFG.dat", true, false},
+        {"cbk_user2 (conflicted copy 2026-12-13 101500).dat", false, false},
+        {"cbk_user.dat", false, true},
+        {"cbk_user (copy).dat", false, true},
+        {"cbk_user.sync-conflict-2026-ABCDEFG.dat", false, true},
+    };
+    ScratchFolder folder;
+    for (const auto& name : names)
+        folder.write(QString::fromUtf8(name.name), "VER 1 5 0");
+    const QStringList copies = conflictCopies(folder.path(QStringLiteral("cbk_user.dat")));
+    for (const auto& name : names) {
+        EXPECT_EQ(copies.contains(folder.path(QString::fromUtf8(name.name))), name.copy) << name.name;
+        EXPECT_EQ(isListedCollectionFile(QString::fromUtf8(name.name)), name.listed) << name.name;
+    }
 }
 
 } // namespace

@@ -102,4 +102,22 @@ TEST_F(NotesStoreTest, ASaveThatCouldKeepNoBackupSavesAndTellsWhyOnce) {
     EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("saved without a backup")));
 }
 
+// The notes changed by another program since they were read: this side's notes are saved, the other version goes
+// into backups/ first, and the collector is told.
+TEST_F(NotesStoreTest, NotesChangedElsewhereSinceReadingAreKeptInBackups) {
+    const QString path = folder.write(QStringLiteral("general_notes_0.rtf"), "{\\rtf1 as read}");
+    EXPECT_EQ(store.load(path), QByteArray("{\\rtf1 as read}"));
+    ASSERT_TRUE(store.save(path, "{\\rtf1 saved here}"));
+    EXPECT_TRUE(messages.messages.isEmpty()) << "its own save is no change elsewhere";
+    folder.write(QStringLiteral("general_notes_0.rtf"), "{\\rtf1 written on the laptop}");
+    ASSERT_TRUE(store.save(path, "{\\rtf1 written here}"));
+    EXPECT_EQ(folder.read(QStringLiteral("general_notes_0.rtf")), QByteArray("{\\rtf1 written here}"));
+    QStringList kept;
+    for (const QString& name : folder.entries(QStringLiteral("backups")))
+        kept.append(QString::fromUtf8(folder.read(QStringLiteral("backups/") + name)));
+    EXPECT_TRUE(kept.contains(QStringLiteral("{\\rtf1 written on the laptop}"))) << kept.join(u' ').toStdString();
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].text, translate(QStringLiteral("NOTES_CHANGED_ELSEWHERE")).replace(u'$', path));
+}
+
 } // namespace
