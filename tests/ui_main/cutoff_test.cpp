@@ -70,6 +70,8 @@ TEST_F(CutOffTest, ReadOnlyShowsWhatIsLeftAndNeverSavesIt) {
     EXPECT_TRUE(session->readOnly);
     EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" (") + translate(QStringLiteral("READ_ONLY")) + QLatin1Char(')')));
     EXPECT_EQ(countOfTwoEuro(), 0) << "the cut took the count's line";
+    for (const char* control : {"cmdCoinPlus_7", "cmdCoinMinus_7", "cmdImport"})
+        EXPECT_FALSE(main->findChild<QPushButton*>(QString::fromLatin1(control))->isEnabled()) << control;
     messageBox::clearShownBoxes();
     main->counter().plusStandard(0, 0, 7, 1);
     EXPECT_EQ(countOfTwoEuro(), 0);

@@ -150,6 +150,7 @@ private:
     void selectNextOuterTab();
     bool countryKey(QKeyEvent* event);
     bool allCoinsKey(QKeyEvent* event);
+    void makeReadOnly();
     // The catalogue has countries the collection has never seen: the user places them.
     void placeNewCountries();
     // The country settings window, explaining the hidden countries a collection that knows the catalogue's first

@@ -17,6 +17,7 @@
 #include "ui/main/coincounter.h"
 #include "ui/main/frmsplash.h"
 #include "ui/main/pages/allcoinspage.h"
+#include "ui/main/pages/coincell.h"
 #include "ui/main/pages/countrypage.h"
 #include "ui/main/pages/detailspanel.h"
 #include "ui/main/pages/intropage.h"
@@ -86,10 +87,7 @@ bool frmMain::load(frmUser* chooser, BackgroundLoad* opening) {
     splash.close();
     m_saveOnClose = true;
     if (m_session.readOnly)
-        m_counter->makeReadOnly([this] {
-            messageBox::show(translate(QStringLiteral("INFORMATION_TITLE")), translate(QStringLiteral("COLLECTION_READ_ONLY")),
-                             messageBox::Buttons::Ok, messageBox::Answer::Ok, this);
-        });
+        makeReadOnly();
     if (totals)
         m_intro->setTotalsAsRead(*totals);
     placeNewCountries();
@@ -193,4 +191,17 @@ void frmMain::finishLoading() {
     Data& data = m_session.data;
     const QString version = data.version();
     m_intro->appendToVersionText(QStringLiteral(" / ") + version.left(version.indexOf(QStringLiteral(" ("))));
+}
+
+// A collection only looked at: its count controls and the import take no input, and a count that still
+// arrives (a key, the years table) is refused with a word of why.
+void frmMain::makeReadOnly() {
+    m_counter->makeReadOnly([this] {
+        messageBox::show(translate(QStringLiteral("INFORMATION_TITLE")), translate(QStringLiteral("COLLECTION_READ_ONLY")),
+                         messageBox::Buttons::Ok, messageBox::Answer::Ok, this);
+    });
+    for (CoinCell* cell : findChildren<CoinCell*>())
+        cell->setCountingEnabled(false);
+    m_import->setEnabled(false);
+    m_intro->setImportEnabled(false);
 }

@@ -132,6 +132,11 @@ void nameCoinCellsForScreenReaders(QWidget* page) {
         cell->nameForScreenReaders();
 }
 
+void CoinCell::setCountingEnabled(bool enabled) {
+    cmdCoinPlus->setEnabled(enabled);
+    cmdCoinMinus->setEnabled(enabled);
+}
+
 // The frame's line takes the place of part of the margin, so that the cell's parts do not move.
 void CoinCell::setSelected(bool selected, bool focused) {
     setFrameShape(selected ? QFrame::Box : QFrame::NoFrame);

@@ -28,6 +28,8 @@ public:
     void showCount(qint32 count);
     // Shows or hides picture, buttons, number and its box; the caption stays, enabled only when visible.
     void showCoinCell(bool visible);
+    // Plus and minus take no clicks in a collection that is only looked at.
+    void setCountingEnabled(bool enabled);
     // The selected cell is framed; in the colour of the keyboard focus while its page has the focus.
     void setSelected(bool selected, bool focused = false);
     // Names the cell's parts for screen readers in the program's language: the coin's caption with its count,

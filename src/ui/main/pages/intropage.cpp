@@ -118,13 +118,16 @@ void IntroPage::buildContentButtons() {
     layOut();
 }
 
-// The Tab key walks the right column from top to bottom: the documents, settings, notes, save and cancel.
+// The Tab key walks the right column from top to bottom: the documents, the import, settings, notes, save and
+// cancel.
 void IntroPage::orderTabKey() {
     QList<QWidget*> column(cmdContent.begin(), cmdContent.end());
-    column << cmdOptions << cmdGeneralNotes << cmdSave << cmdCancel;
+    column << cmdImport << cmdOptions << cmdGeneralNotes << cmdSave << cmdCancel;
     for (qsizetype i = 1; i < column.size(); ++i)
         setTabOrder(column[i - 1], column[i]);
 }
+
+void IntroPage::setImportEnabled(bool enabled) { cmdImport->setEnabled(enabled); }
 
 void IntroPage::captionContentButtons() {
     for (int i = 0; i < cmdContent.size(); ++i)

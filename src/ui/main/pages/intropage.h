@@ -23,6 +23,7 @@ class RichTextBox;
 class IntroPage : public QWidget {
     Q_OBJECT
 public:
+    void setImportEnabled(bool enabled);
     IntroPage(Data& data, ChangeNotifier& notifier, QWidget* parent = nullptr);
 
     // The page opens on the map each time its tab is selected.
