@@ -67,6 +67,8 @@ QSet<QString> keysInSources() {
     }
     // Texts that reach lookUpText as language names (pseudo-language 99) or numbers, not keys.
     keys.removeIf([](const QString& key) { return key.isEmpty() || key.front().isDigit(); });
+    // Upper-case literals that are not keys: the SQLite driver's option for opening a database read-only.
+    keys.remove(QStringLiteral("QSQLITE_OPEN_READONLY"));
     return keys;
 }
 

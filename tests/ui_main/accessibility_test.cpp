@@ -73,24 +73,11 @@ QStringList nameless(QWidget* window) {
     return found;
 }
 
-struct AccessibleMainWindow : MainWindowFixture {
-    void SetUp() override {
-        MainWindowFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        main->show();
-        setLanguage(1);
-        main->changeLanguage();
-    }
-    void selectTab(int t) {
-        tbsOptions->setSelectedTab(t);
-        QCoreApplication::processEvents();
-    }
-    template <typename T> T* find(const char* name) const { return main->findChild<T*>(QString::fromLatin1(name)); }
+// The shipped catalogue's main window, in English and Standard mode, as a screen reader or the keyboard meets it.
+struct AccessibleMainWindow : ShippedMainWindow {
     QString accessibleName(const char* name) const {
-        return QAccessible::queryAccessibleInterface(find<QWidget>(name))->text(QAccessible::Name);
+        return QAccessible::queryAccessibleInterface(find<QWidget>(QString::fromLatin1(name)))->text(QAccessible::Name);
     }
-    ProgramFolderGuard shipped{QStringLiteral(COINBROOK_SOURCE_DIR)};
 };
 
 TEST_F(AccessibleMainWindow, EveryPageNamesEveryControlInBothModesAndLanguages) {
@@ -189,7 +176,7 @@ TEST_F(AccessibleMainWindow, TheTabKeyWalksEachPageInTheOrderOfItsLayoutAndNever
                              QStringLiteral("cboSearchFilter")};
     EXPECT_EQ(walk.mid(0, 4), top);
     walk.removeAll(QStringLiteral("ScrollRightButton"));
-    EXPECT_EQ(walk.mid(4), QStringList({"cmdContent_0", "cmdContent_1", "cmdContent_2", "cmdContent_3", "cmdOptions",
+    EXPECT_EQ(walk.mid(4), QStringList({"cmdContent_0", "cmdContent_1", "cmdContent_2", "cmdContent_3", "cmdImport", "cmdOptions",
                                         "cmdGeneralNotes", "cmdSave", "cmdCancel"}));
     selectTab(main->tabModel().countryTab(0));
     walk = tabWalk(tabs);

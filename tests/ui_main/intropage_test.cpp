@@ -23,26 +23,6 @@
 
 namespace {
 
-// The main window of a new collection on the shipped catalogue and its translations, English, Standard mode.
-struct ShippedMainWindow : MainWindowFixture {
-    void SetUp() override {
-        MainWindowFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        main->show();
-        setLanguage(1);
-        main->changeLanguage();
-    }
-    template <typename T> T* find(const QString& name) const { return main->findChild<T*>(name); }
-    QString text(const char* name) const { return find<QLabel>(QString::fromLatin1(name))->text(); }
-    void selectTab(int t) {
-        tbsOptions->setSelectedTab(t);
-        QCoreApplication::processEvents();
-    }
-    // Declared after the fixture's own folder guard, so that it wins and is put back first.
-    ProgramFolderGuard shipped{QStringLiteral(COINBROOK_SOURCE_DIR)};
-};
-
 TEST_F(ShippedMainWindow, TodaysChangesFollowACountAndStayAfterMidnight) {
     auto* today = find<QFrame>(QStringLiteral("fraOverviewToday"));
     EXPECT_FALSE(today->isVisibleTo(main)) << "nothing changed since the start";

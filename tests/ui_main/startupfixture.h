@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language.h"
 #include "core/programpaths.h"
 #include "support/guards.h"
 #include "support/recorder.h"
@@ -10,8 +11,10 @@
 #include "ui/shell/session.h"
 #include "ui/shell/startup.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -98,6 +101,27 @@ struct MainWindowFixture : StartUpFixture {
 
     frmMain* main = nullptr;
     TabStrip* tbsOptions = nullptr;
+};
+
+// The main window of a new collection on the shipped catalogue and its translations, English, Standard mode.
+struct ShippedMainWindow : MainWindowFixture {
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        main->show();
+        setLanguage(1);
+        main->changeLanguage();
+    }
+    template <typename T> T* find(const QString& name) const { return main->findChild<T*>(name); }
+    template <typename T> T* find(const char* name) const { return find<T>(QString::fromLatin1(name)); }
+    QString text(const char* name) const { return find<QLabel>(QString::fromLatin1(name))->text(); }
+    void selectTab(int t) {
+        tbsOptions->setSelectedTab(t);
+        QCoreApplication::processEvents();
+    }
+    // Declared after the fixture's own folder guard, so that it wins and is put back first.
+    ProgramFolderGuard shipped{QStringLiteral(COINBROOK_SOURCE_DIR)};
 };
 
 // The program run in a child process of a test (the test executable again, with one disabled test chosen), on
