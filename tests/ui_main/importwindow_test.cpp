@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTableView>
+#include <QCoreApplication>
 #include <QUndoStack>
 
 namespace {
@@ -90,6 +91,25 @@ TEST_F(ImportWindowTest, TheCollectorSeesTheRowsPicksACandidateAndImportsInOneUn
     EXPECT_EQ(count(0, 0, 0) + count(0, 0, 7) + count(1, 0, 8) + count(1, 0, 9), 0);
     undo.redo();
     EXPECT_EQ(count(0, 0, 7), 2);
+}
+
+// The start page in sight counts the collection once, when the import's last coin is in, and shows the result;
+// so does the undo.
+TEST_F(ImportWindowTest, TheStartPageInSightShowsTheImportAndItsUndo) {
+    main->show();
+    tbsOptions->setSelectedTab(1);
+    QCoreApplication::processEvents();
+    auto* pieces = main->findChild<QLabel*>(QStringLiteral("lblOverviewIntro"));
+    ASSERT_TRUE(pieces->isVisible());
+    const QString before = pieces->text();
+    importWith([&](frmImport& window) {
+        printing::queueFileName(numista);
+        in<QPushButton>(window, "cmdChooseFile")->click();
+        in<QPushButton>(window, "cmdStartImport")->click();
+    });
+    EXPECT_TRUE(pieces->text().startsWith(QStringLiteral("4 "))) << pieces->text().toStdString();
+    main->counter().undoStack().undo();
+    EXPECT_EQ(pieces->text(), before);
 }
 
 TEST_F(ImportWindowTest, CancelChangesNothingAndReplaceEmptiesTheOtherCounts) {

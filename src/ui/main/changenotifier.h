@@ -21,4 +21,8 @@ Q_SIGNALS:
     void countriesChanged();
     // The UI language changed; emitted by frmMain::changeLanguage only. Every page re-captions itself.
     void languageChanged();
+    // Many counts change at once (an import and its undo): coinCountChanged comes for each coin between these
+    // two, and views that sum the whole collection count it once, at the second.
+    void manyCountsChanging();
+    void manyCountsChanged();
 };

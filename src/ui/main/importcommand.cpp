@@ -56,6 +56,7 @@ ImportCommand::~ImportCommand() = default;
 void ImportCommand::redo() {
     if (!m_after.empty())
         return restore(m_after);
+    Q_EMIT m_notifier.manyCountsChanging();
     for (const CoinImport& change : m_changes) {
         coin& c = coinOf(m_data, change.country, change.coinset, change.coin);
         m_before.push_back(stateOf<CoinState>(c, change.country, change.coinset, change.coin));
@@ -64,13 +65,16 @@ void ImportCommand::redo() {
         Q_EMIT m_notifier.coinCountChanged(change.country, change.coinset, change.coin);
     }
     m_changes.clear();
+    Q_EMIT m_notifier.manyCountsChanged();
 }
 
 void ImportCommand::undo() { restore(m_before); }
 
 void ImportCommand::restore(const std::vector<CoinState>& states) {
+    Q_EMIT m_notifier.manyCountsChanging();
     for (const CoinState& state : states) {
         restoreState(coinOf(m_data, state.country, state.coinset, state.coin), state);
         Q_EMIT m_notifier.coinCountChanged(state.country, state.coinset, state.coin);
     }
+    Q_EMIT m_notifier.manyCountsChanged();
 }

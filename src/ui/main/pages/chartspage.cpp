@@ -118,6 +118,11 @@ ChartsPage::ChartsPage(Data& data, ChangeNotifier& notifier, QWidget* parent)
     connect(&notifier, &ChangeNotifier::languageChanged, this, &ChartsPage::changed);
     connect(&notifier, &ChangeNotifier::settingsChanged, this, &ChartsPage::changed);
     connect(&notifier, &ChangeNotifier::coinCountChanged, this, &ChartsPage::changed);
+    connect(&notifier, &ChangeNotifier::manyCountsChanging, this, [this] { m_manyCountsChanging = true; });
+    connect(&notifier, &ChangeNotifier::manyCountsChanged, this, [this] {
+        m_manyCountsChanging = false;
+        changed();
+    });
 }
 
 void ChartsPage::recaption() {
@@ -135,7 +140,7 @@ void ChartsPage::recaption() {
 // A hidden window only notes the change; it fills its charts when it is shown again.
 void ChartsPage::changed() {
     m_stale = true;
-    if (isVisible())
+    if (isVisible() && !m_manyCountsChanging)
         fill();
 }
 

@@ -63,6 +63,7 @@ private:
 
     Data& m_data;
     bool m_stale = true;
+    bool m_manyCountsChanging = false; // an import is under way: the charts are filled once, at its end
     QTabWidget* tabCharts;
     QChartView* chtCountries;
     QChartView* chtNominals;

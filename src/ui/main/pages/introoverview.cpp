@@ -86,7 +86,7 @@ QFrame* IntroPage::buildFiguresBox(const char* name, const FigureLabelNames& lab
 // With the statistics switched off only the box of today's changes can show (when tracking is on).
 void IntroPage::refreshOverview() {
     m_totalsAsRead.reset();
-    m_overviewDue = !isVisible();
+    m_overviewDue = !isVisible() || m_manyCountsChanging;
     if (!m_overviewDue)
         writeOverview();
 }

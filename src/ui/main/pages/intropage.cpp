@@ -51,6 +51,12 @@ IntroPage::IntroPage(Data& data, ChangeNotifier& notifier, QWidget* parent)
     connect(cmdImport, &QPushButton::clicked, this, &IntroPage::importClicked);
     connect(&notifier, &ChangeNotifier::languageChanged, this, &IntroPage::changeLanguage);
     connect(&notifier, &ChangeNotifier::coinCountChanged, this, &IntroPage::refreshOverview);
+    // An import counts the whole collection once, when its last coin is in.
+    connect(&notifier, &ChangeNotifier::manyCountsChanging, this, [this] { m_manyCountsChanging = true; });
+    connect(&notifier, &ChangeNotifier::manyCountsChanged, this, [this] {
+        m_manyCountsChanging = false;
+        refreshOverview();
+    });
     // The title, four content buttons and, from the bottom, save and cancel, the overview, settings and notes
     // (today's changes give way first): the page fits in the window's designed size.
     setMinimumSize(560, 430);

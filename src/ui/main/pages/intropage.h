@@ -86,7 +86,8 @@ private:
     TrackerSnapshot m_start;
     bool m_todayFits = true;
     bool m_todayShown = false;   // something changed since the tracking started
-    bool m_overviewDue = false;  // a refresh came while the page was hidden
+    bool m_overviewDue = false;  // a refresh came while the page was hidden or many counts were changing
+    bool m_manyCountsChanging = false;
     std::optional<Statistic> m_totalsAsRead;
     bool m_mapDue = false;       // the map was asked for while the page was hidden
     int m_contentShown = -1; // -1 the map as the tab opens it, else the content button last clicked
